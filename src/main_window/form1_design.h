@@ -1,10 +1,12 @@
 #pragma once
 
-// The main window's numbers and colours that more than one place goes by:
-// its layout, its handlers and the tests all take them from here.
-#include "toolkit/system_colours.h"
+// The main window's design: its numbers and colours, named once, and the
+// looks its controls are declared with (form1.h). The layout, the handlers
+// and the tests all take them from here.
+#include "toolkit/label.h"
 
 #include <QColor>
+#include <QFont>
 
 #include <algorithm>
 #include <array>
@@ -27,8 +29,74 @@ constexpr int scaleButtonOf(int knots)
     return found == ScaleKnots.end() ? -1 : static_cast<int>(found - ScaleKnots.begin());
 }
 
-// Every push button's face, and the chosen scale's.
-inline const QColor PaleBlue = toolkit::rgb(192, 192, 255);
-inline const QColor ChosenScaleGreen = toolkit::rgb(100, 255, 100);
+enum Colour {
+    NoColour, // a shape's transparent interior
+    NightBlue, // the window
+    Blue,
+    Red,
+    Green,
+    DarkGreen,
+    PalePink,
+    PaleGreen,
+    PanelGrey,
+    DarkGrey,
+    LightGreen,
+    LightRed,
+    PaleBlue, // every push button's face
+    ChosenScaleGreen, // the chosen scale button's
+    // The desktop's, read as the window is made.
+    ButtonFace,
+    ButtonText,
+    ButtonShadow,
+    WindowBackground,
+    WindowText,
+    ActiveBorder,
+    InactiveTitleBar,
+};
+QColor colour(Colour name);
+
+enum Typeface { Arial, ArialBold, SansSerif, DefaultFont };
+// DefaultFont is the window's own, at its own size, whatever the points.
+QFont font(Typeface face, double points);
+
+enum Edge { Bordered, Borderless };
+// A label that lets the pointer through is disabled: moves over it reach
+// the window.
+enum Pointer { TakesThePointer, LetsThePointerThrough };
+enum Figure { Disc, Ring, DashedRing, Frame, Panel };
+
+struct Box {
+    float left, top, width, height;
+};
+
+struct LabelLook {
+    const char* caption; // UTF-8
+    Colour back;
+    Colour fore;
+    toolkit::Alignment alignment;
+    Edge edge;
+    Typeface face;
+    double points;
+    Pointer pointer = TakesThePointer;
+};
+
+// A disc is filled and has no outline; a ring is hollow with a 4-pixel
+// outline; a frame is a hollow rectangle, a panel a grey one, both outlined
+// in blue.
+struct ShapeLook {
+    Figure figure;
+    Box box;
+    Colour colour = NoColour;
+};
+
+struct LineLook {
+    float x1, y1, x2, y2;
+    Colour colour;
+    int pixels;
+};
+
+// Whether a control shows as the window is made, and whether it shows and
+// hides with the means of the recorded hours.
+enum Showing { Shown, Hidden, WithTheMeans, HiddenWithTheMeans };
 
 } // namespace form1_design
