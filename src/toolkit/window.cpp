@@ -1,10 +1,10 @@
 #include "toolkit/window.h"
 
 #include "toolkit/accessible_window.h"
+#include "toolkit/desktop.h"
 #include "toolkit/windowless_control.h"
 #include "toolkit/option_button.h"
 #include "toolkit/twips.h"
-#include "toolkit/wayland_session.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -87,12 +87,8 @@ void Window::centreOnScreen()
 
 void Window::bringToFront()
 {
-    // Where the compositor cannot be asked, a window it maps anew comes in
-    // front: the same window, with its text and size.
-    if (isVisible() && onWayland() && !compositorActivates()) {
-        mapAnew(*this);
+    if (isVisible() && raisedByMappingAnew(*this))
         return;
-    }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -191,9 +187,9 @@ bool Window::event(QEvent* event)
             control->settle();
         unsettled_.clear();
     }
-    if (event->type() == QEvent::Show && border_ == Border::FixedSingle && !titleBarWatched_ && onWayland()) {
+    if (event->type() == QEvent::Show && border_ == Border::FixedSingle && !titleBarWatched_) {
         titleBarWatched_ = true;
-        new FixedSizeOnWayland(*this);
+        keepFixedSize(*this);
     }
     return QWidget::event(event);
 }
