@@ -26,3 +26,15 @@ PACKAGE_CHECK_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream
 # the accessibility bus, and localedef (locales) to compile French privately.
 SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
     dbus at-spi2-core python3-pyatspi)
+# The Windows build (scripts/build-windows.sh): Debian's MinGW-w64 posix
+# compilers and tools, ninja for Qt's build, dpkg-source and patch to unpack
+# and mend Qt's source, Debian's own Qt 6 as the host Qt (moc, rcc, uic and
+# their CMake files), GoogleTest's sources to cross-build the tests, and NSIS
+# for the installer.
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+    mingw-w64-tools dpkg-dev xz-utils patch qt6-base-dev qt6-base-dev-tools googletest nsis)
+# Its tests: Wine on a private X server, driven and read as on X11, with
+# Arial's metric twin, localedef for the French locale, Tesseract to read
+# the help text, and icoutils to read the programs' resources.
+WINDOWS_TEST_PACKAGES=(wine64 wine xvfb xdotool x11-utils imagemagick fonts-liberation locales
+    tesseract-ocr tesseract-ocr-fra icoutils)
