@@ -15,7 +15,7 @@ use_version_of_build() {
     [ -d "$dir" ] || dir=$(dirname "$dir")
     dir=$(cd "$dir" && pwd) || fail "no such path: $1"
     while [ ! -f "$dir/CMakeCache.txt" ] && [ "$dir" != / ]; do dir=$(dirname "$dir"); done
-    LOXANE_VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt" 2>/dev/null)
+    LOXANE_VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt" 2>/dev/null || true)
     [ -n "$LOXANE_VERSION" ] || fail "$1 is not in a CMake build of the project: its version is unknown"
     LOXANE_TITLE="Loxane v$LOXANE_VERSION  "
 }
