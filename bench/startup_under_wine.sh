@@ -28,6 +28,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Wine's server leaves a folder in the temporary one: the benchmark's own.
+export TMPDIR=$work/tmp
+mkdir "$TMPDIR"
 start_xvfb
 wine_prefix "$work/prefix"
 # Wine's server kept running between runs, and each program run once
