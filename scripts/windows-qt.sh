@@ -83,7 +83,7 @@ build_qt_windows() {
     fi
     local work=$QT_WINDOWS_PREFIX.work
     rm -rf "$work" && mkdir -p "$work"
-    echo "Qt for Windows: building $(qt_windows_version) into $QT_WINDOWS_PREFIX (about 20 minutes on 2 cores)"
+    echo "Qt for Windows: building $(qt_windows_version) into $QT_WINDOWS_PREFIX (about 12 to 16 minutes on 2 cores)"
     fetch_qt_source "$work"
     local patch_file
     for patch_file in "${QT_WINDOWS_PATCHES[@]}"; do
