@@ -17,12 +17,11 @@ install_packages "${packages[@]}"
 build_qt_windows
 
 # Qt's toolchain finds the host tools and the static Qt; it chains to the
-# clone's own MinGW toolchain, wherever the clone is.
-# A tree configured against another Qt starts afresh: a toolchain cannot
-# change in a configured tree.
+# clone's own MinGW toolchain, wherever the clone is. A tree configured
+# against another Qt starts afresh: a configured tree keeps its toolchain.
 tree=build/windows/tree
 qt_toolchain=$QT_WINDOWS_PREFIX/lib/cmake/Qt6/qt.toolchain.cmake
-grep -qsF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt_toolchain" "$tree/CMakeCache.txt" || rm -rf "$tree"
+grep -qsx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$qt_toolchain" "$tree/CMakeCache.txt" || rm -rf "$tree"
 cmake -S . -B "$tree" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt_toolchain" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/$QT_WINDOWS_TOOLCHAIN" \
