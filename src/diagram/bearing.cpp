@@ -23,9 +23,9 @@ double windTagLeft(double tipX, Bearing wind, double tagWidth) { return tipX + (
 
 double windTagTop(double tipY, Bearing wind, double tagHeight) { return tipY - (sgn(wind.cosine) + 1) * tagHeight / 2; }
 
-bool headToWind(std::int16_t windAngleBoat) { return windAngleBoat < 45; }
+bool headToWind(std::int16_t windAngleBoat) { return windAngleBoat < HeadToWindLimit; }
 
-bool closeHauled(std::int16_t windAngleBoat) { return windAngleBoat < 50; }
+bool closeHauled(std::int16_t windAngleBoat) { return windAngleBoat < CloseHauledLimit; }
 
 float vmgTowardsWind(float groundSpeed, std::int16_t windAngleGround, float Pi)
 {

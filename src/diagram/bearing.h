@@ -26,6 +26,8 @@ double windTagTop(double tipY, Bearing wind, double tagHeight);
 
 // Under 45 degrees the wind window turns red; under 50 the boat is
 // close-hauled and the VMG is worth showing.
+inline constexpr std::int16_t HeadToWindLimit = 45;
+inline constexpr std::int16_t CloseHauledLimit = 50;
 bool headToWind(std::int16_t windAngleBoat);
 bool closeHauled(std::int16_t windAngleBoat);
 

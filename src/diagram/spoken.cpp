@@ -1,5 +1,7 @@
 #include "diagram/spoken.h"
 
+#include "diagram/bearing.h"
+
 namespace spoken {
 
 namespace {
@@ -33,6 +35,12 @@ QString inWords(const QString& readout)
 QString windInWords(std::int16_t windDir, std::int16_t windAngleBoat)
 {
     return QStringLiteral("%1 degrés, angle au bateau %2 degrés").arg(windDir).arg(windAngleBoat);
+}
+
+const QString& headToWindWarning()
+{
+    static const QString warning = QStringLiteral("angle du vent au bateau inférieur à %1°").arg(HeadToWindLimit);
+    return warning;
 }
 
 } // namespace spoken

@@ -15,4 +15,8 @@ QString inWords(const QString& readout);
 // "225 degrés, angle au bateau 40 degrés": what the wind window shows.
 QString windInWords(std::int16_t windDir, std::int16_t windAngleBoat);
 
+// What the red of the wind window tells: the wind closer to the boat's
+// heading than the limit.
+const QString& headToWindWarning();
+
 } // namespace spoken

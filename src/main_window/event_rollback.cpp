@@ -16,6 +16,7 @@ void EventRollback::keep()
 {
     state_ = live_;
     var_ = form_.var;
+    view_ = form_.view_;
     for (auto& [label, caption] : captions_)
         caption = label->caption();
     for (auto& [button, face] : faces_)
@@ -26,6 +27,7 @@ void EventRollback::undo()
 {
     live_ = state_;
     form_.var = var_;
+    form_.view_ = view_;
     for (const auto& [label, caption] : captions_)
         label->setCaption(caption);
     for (const auto& [button, face] : faces_)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "diagram/diagram_state.h"
-#include "main_window/form1_variables.h"
+#include "diagram/diagram_view.h"
+#include "diagram/form1_variables.h"
 
 #include <QColor>
 #include <QString>
@@ -58,6 +59,7 @@ private:
     bool running_ = false;
     DiagramState state_;
     Form1Variables var_;
+    DiagramView view_;
     std::vector<std::pair<toolkit::Label*, QString>> captions_;
     std::vector<std::pair<toolkit::PushButton*, QColor>> faces_;
 };

@@ -7,6 +7,7 @@ Form1::Form1(DiagramState& state, std::function<void()> main, std::function<void
       rollback_(*this, state, std::move(drawRose))
 {
     setBackColor(form1_design::colour(NightBlue));
+    view_ = viewAsDesigned();
     designKeyboard();
     onPointerMove = undoable<int, int, float, float>("form_MouseMove", [this](int button, int shift, float x, float y) {
         form_MouseMove(static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y);

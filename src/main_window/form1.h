@@ -1,9 +1,10 @@
 #pragma once
 
+#include "diagram/diagram_view.h"
+#include "diagram/form1_variables.h"
 #include "main_window/event_rollback.h"
 #include "main_window/form1_design.h"
 #include "main_window/designed_controls.h"
-#include "main_window/form1_variables.h"
 #include "main_window/hour_row.h"
 #include "numbers/number_services.h"
 #include "toolkit/control_array.h"
@@ -161,7 +162,7 @@ public:
 
 private:
     void designKeyboard();
-    void moveSpot(toolkit::Shape& spot, float& vectorX, float& vectorY, float x, float y);
+    void moveSpot(Box& spot, float& vectorX, float& vectorY, float x, float y);
     // What a screen reader hears of the results (spoken_results.cpp).
     void describeResults();
     QString spotInWords(const toolkit::Shape& spot) const;
@@ -169,13 +170,12 @@ private:
     QString windInWords() const;
     void sayHour(int Index);
     void sayScale(int Index);
-    void stepSpot(toolkit::Shape& spot, float& vectorX, float& vectorY, std::int16_t heading, int KeyCode, int Shift);
+    void stepSpot(const toolkit::Shape& spot, Box& place, float& vectorX, float& vectorY, std::int16_t heading, int KeyCode, int Shift);
 
-    void CalculVectorTriangle();
-    void CalculWind();
-    void CalculMeans();
-    void placeSpot(toolkit::Shape& spot, float x, float y);
-    void placeLineFromCentre(toolkit::Line& line, float x, float y);
+    // The view Calcul works out, shown in one place (diagram_display.cpp).
+    void showView(const DiagramView& view);
+    DiagramView viewAsDesigned() const;
+    static QColor colourOf(Tint tint);
 
     // A handler wired under its name: should it fail, the event is undone
     // and the toolkit reports it.
@@ -196,6 +196,8 @@ private:
         return button;
     }
 
+    friend class EventRollback;
+    DiagramView view_; // what the window shows of the diagram
     QPointer<Form2> helpWindow_; // none until the first click on Aide
     DiagramState& state_;
     const std::function<void()> Main;

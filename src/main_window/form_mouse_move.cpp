@@ -7,14 +7,14 @@ constexpr std::int16_t LeftButtonAlone = 1;
 } // namespace
 
 // A spot's vector set, and the spot moved there at once.
-void Form1::moveSpot(toolkit::Shape& spot, float& vectorX, float& vectorY, float x, float y)
+void Form1::moveSpot(Box& spot, float& vectorX, float& vectorY, float x, float y)
 {
     const DiagramState& s = state_;
-    const double w = spot.width();
+    const double w = spot.width;
     vectorX = x;
-    spot.setLeft(static_cast<float>(spotEdge(s.CenterX, x, w)));
+    spot.left = numbers::checkedTwips(static_cast<float>(spotEdge(s.CenterX, x, w)));
     vectorY = y;
-    spot.setTop(static_cast<float>(spotEdge(s.CenterY, y, w)));
+    spot.top = numbers::checkedTwips(static_cast<float>(spotEdge(s.CenterY, y, w)));
 }
 
 // Dragging has no start and no end: each move is judged where it lands. With
@@ -31,15 +31,15 @@ void Form1::form_MouseMove(std::int16_t Button, std::int16_t /*Shift*/, float X,
     if (Button != LeftButtonAlone)
         return;
 
-    const auto drag = [&](toolkit::Shape& spot, float& vectorX, float& vectorY) {
-        if (s.SpotHit || farFromSpot(x, y, vectorX, vectorY, spot.width()))
+    const auto drag = [&](Box& spot, float& vectorX, float& vectorY) {
+        if (s.SpotHit || farFromSpot(x, y, vectorX, vectorY, spot.width))
             return;
         s.SpotHit = true;
         moveSpot(spot, vectorX, vectorY, x, y);
         Calcul();
     };
-    drag(Vb, s.BoatX, s.BoatY);
-    drag(Vc, s.CurrentX, s.CurrentY);
+    drag(view_.Vb, s.BoatX, s.BoatY);
+    drag(view_.Vc, s.CurrentX, s.CurrentY);
 
     if (!s.SpotHit) {
         s.SpotHit = true;

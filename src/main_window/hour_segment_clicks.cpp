@@ -17,7 +17,8 @@ void Form1::Heure_Click(std::int16_t Index)
     s.SegCurrentY.at(i) = s.CurrentY;
     Calcul();
     row.setCaption(readouts::hourText(Index, s.SegmentText));
-    Label3.setCaption(readouts::summaryText(s.SegmentCount, s.MeanCurrentSpeed, s.MeanCurrentDir, numberLocale_));
+    view_.Label3 = readouts::summaryText(s.SegmentCount, s.MeanCurrentSpeed, s.MeanCurrentDir, numberLocale_);
+    Label3.setCaption(view_.Label3);
 }
 
 // Erases one hour's record.
@@ -32,7 +33,8 @@ void Form1::Raz_Click(std::int16_t Index)
     s.SegCurrentY.at(i) = 0;
     Calcul();
     row.setCaption(QString());
-    Label3.setCaption(s.SegmentCount > 0
-                          ? readouts::summaryText(s.SegmentCount, s.MeanCurrentSpeed, s.MeanCurrentDir, numberLocale_)
-                          : QString());
+    view_.Label3 = s.SegmentCount > 0
+                       ? readouts::summaryText(s.SegmentCount, s.MeanCurrentSpeed, s.MeanCurrentDir, numberLocale_)
+                       : QString();
+    Label3.setCaption(view_.Label3);
 }

@@ -54,15 +54,15 @@ void Form1::designKeyboard()
 
 void Form1::Vb_KeyDown(int KeyCode, int Shift)
 {
-    stepSpot(Vb, state_.BoatX, state_.BoatY, var.BoatHeading, KeyCode, Shift);
+    stepSpot(Vb, view_.Vb, state_.BoatX, state_.BoatY, var.BoatHeading, KeyCode, Shift);
 }
 
 void Form1::Vc_KeyDown(int KeyCode, int Shift)
 {
-    stepSpot(Vc, state_.CurrentX, state_.CurrentY, var.CurrentHeading, KeyCode, Shift);
+    stepSpot(Vc, view_.Vc, state_.CurrentX, state_.CurrentY, var.CurrentHeading, KeyCode, Shift);
 }
 
-void Form1::stepSpot(toolkit::Shape& spot, float& vectorX, float& vectorY, std::int16_t heading, int KeyCode, int Shift)
+void Form1::stepSpot(const toolkit::Shape& spot, Box& place, float& vectorX, float& vectorY, std::int16_t heading, int KeyCode, int Shift)
 {
     const std::optional<Step> step = stepFor(KeyCode, Shift);
     if (!step || dragging())
@@ -71,7 +71,7 @@ void Form1::stepSpot(toolkit::Shape& spot, float& vectorX, float& vectorY, std::
     const spot_steps::Shown shown{spot_steps::shownTenths(vectorX, vectorY, s.TwipsPerKnot), heading};
     const spot_steps::Offset to =
         spot_steps::offsetShowing(spot_steps::stepped(shown, *step, s.ScaleKnots), s.TwipsPerKnot, s.Radius, s.Pi);
-    moveSpot(spot, vectorX, vectorY, to.x, to.y);
+    moveSpot(place, vectorX, vectorY, to.x, to.y);
     Calcul();
     toolkit::announceFrom(*this, [&] { return spotInWords(spot) + QStringLiteral(". ") + spotInWords(Vf); });
 }

@@ -96,6 +96,15 @@ float toSingle(double value)
     return static_cast<float>(value);
 }
 
+float checkedTwips(float twips)
+{
+    if (!std::isfinite(twips))
+        throw RuntimeError(ErrorKind::InvalidPropertyValue, "Invalid property value");
+    if (std::fabs(twips) > MaxTwips)
+        throw RuntimeError(ErrorKind::Overflow, "Overflow");
+    return twips;
+}
+
 double divide(double numerator, double denominator)
 {
     if (denominator == 0.0) {

@@ -22,6 +22,13 @@ std::int16_t checkedInt16(long value);
 // does not fit and InvalidOperation for NaN. Infinity raises Overflow.
 float toSingle(double value);
 
+// A position or size in twips as a window can place it: raises
+// InvalidPropertyValue for one that is not finite, and Overflow for one
+// beyond MaxTwips, whose device pixels at any ratio Qt works with (up to 8)
+// would no longer fit an int.
+inline constexpr double MaxTwips = 15.0 * (1 << 26);
+float checkedTwips(float twips);
+
 // Divides in double precision, raising DivisionByZero for x / 0 (x not 0),
 // Overflow for 0 / 0, and Overflow when the quotient is not finite.
 double divide(double numerator, double denominator);

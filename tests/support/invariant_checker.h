@@ -1,7 +1,7 @@
 #pragma once
 
 #include "diagram/diagram_state.h"
-#include "main_window/form1_variables.h"
+#include "diagram/form1_variables.h"
 #include "support/calcul_runs.h"
 #include "support/caption_grammar.h"
 #include "support/diagram_events.h"
