@@ -1,9 +1,7 @@
 #include "toolkit/caption_layout.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QPainter>
-#include <QRawFont>
 #include <QTextOption>
 
 #include <algorithm>
@@ -48,12 +46,10 @@ void CaptionLayout::layOut(const QString& text, const QFont& font, QSizeF area, 
 
     startLayout();
     clipped_ = false;
-    ink_ = QRectF();
     if (text.isEmpty())
         return;
     const QRectF bounds = placeLines();
     clipped_ = !QRectF(QPointF(0, 0), area).contains(bounds);
-    ink_ = clipped_ ? QRectF(QPointF(0, 0), area) : glyphBoxes();
 }
 
 void CaptionLayout::startLayout()
@@ -89,24 +85,6 @@ QRectF CaptionLayout::placeLines()
     return QRectF(centred_ ? (area_.width() - width) / 2 : 0, 0, width, height);
 }
 
-// Only glyphs are drawn: the line boxes above and below them stay bare.
-QRectF CaptionLayout::glyphBoxes() const
-{
-    QRectF boxes;
-    for (int i = 0; i < layout_.lineCount(); ++i) {
-        const QTextLine line = layout_.lineAt(i);
-        const QPointF origin(lineOffset(line), 0);
-        for (const QGlyphRun& run : line.glyphRuns()) {
-            const QRawFont font = run.rawFont();
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype g = 0; g < glyphs.size(); ++g)
-                boxes |= font.boundingRect(glyphs[g]).translated(positions[g] + origin);
-        }
-    }
-    return boxes;
-}
-
 double CaptionLayout::lineOffset(const QTextLine& line) const
 {
     return centred_ ? (area_.width() - line.horizontalAdvance()) / 2 : 0;
@@ -127,8 +105,6 @@ void CaptionLayout::paint(QPainter& painter, const QRectF& area) const
     if (clipped_)
         painter.restore();
 }
-
-QRectF CaptionLayout::inkArea(QPointF areaTopLeft) const { return ink_.translated(areaTopLeft); }
 
 QRectF CaptionLayout::characterArea(int position, QPointF areaTopLeft) const
 {

@@ -31,13 +31,6 @@ public:
     // Draws the text in an area of the size it was laid out for.
     void paint(QPainter& painter, const QRectF& area) const;
 
-    // What paint() draws on, given the area's top left: the union of the
-    // glyphs' own boxes, or the whole area where the text overflows it and
-    // is clipped. Empty for no text. Glyphs are placed on whole pixels, so
-    // they may land up to half a pixel off these boxes (a whole pixel across
-    // where the font places them at fractions of a pixel).
-    QRectF inkArea(QPointF areaTopLeft) const;
-
     // Where the character at `position` of the text lies, given the area's
     // top left: its advance across its line's height. Empty for a position
     // outside the text or on a line cut off below the area.
@@ -46,7 +39,6 @@ public:
 private:
     void startLayout();
     QRectF placeLines();
-    QRectF glyphBoxes() const;
     double lineOffset(const QTextLine& line) const;
 
     QString text_;
@@ -58,7 +50,6 @@ private:
 
     QTextLayout layout_;
     bool clipped_ = false;
-    QRectF ink_; // relative to the area's top left
 };
 
 } // namespace toolkit

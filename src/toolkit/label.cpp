@@ -16,23 +16,14 @@ namespace {
 constexpr double BorderPixels = 1.0;
 } // namespace
 
-// A new caption repaints the text alone, not the box and its border: what
-// the old text covered now, what the new one covers once it is laid out.
+// A new caption repaints the label, as Qt's own labels do: its text never
+// strays beyond the label's painted area.
 void Label::setCaption(const QString& caption)
 {
     if (caption == caption_)
         return;
-    if (visible() && !awaitingLayout_) {
-        // Where the old text showed nothing, the text area asks for the
-        // frame that will lay the new one out.
-        const QRect oldText = textPixels() & window().rect();
-        if (oldText.isEmpty())
-            invalidate(textArea());
-        else
-            invalidateWholePixels(oldText);
-        awaitingLayout_ = true;
-        window().settleBeforeNextFrame(this);
-    }
+    if (visible())
+        invalidate(paintedArea());
     // One test on the drag path when no assistive technology listens; what
     // is not shown is not read, nor announced.
     const bool announced = QAccessible::isActive() && readable();
@@ -45,25 +36,6 @@ void Label::setCaption(const QString& caption)
 }
 
 QString Label::accessibleText() const { return withLineBreaksAs(caption_, u'\n'); }
-
-void Label::settle()
-{
-    if (!awaitingLayout_)
-        return;
-    awaitingLayout_ = false;
-    if (!visible())
-        return;
-    layOutForWindow();
-    const QRect newText = textPixels();
-    if (!newText.isEmpty())
-        invalidateWholePixels(newText);
-}
-
-QRect Label::textPixels() const
-{
-    const QRectF ink = layout_.inkArea(textArea().topLeft());
-    return ink.isEmpty() ? QRect() : ink.adjusted(-1, -0.5, 1, 0.5).toAlignedRect();
-}
 
 // The font as a painter on the window resolves it.
 void Label::layOutForWindow() const { layOutCaption(QFont(font_.resolve(window().font()), &window())); }

@@ -47,7 +47,7 @@ public:
     void paint(QPainter& painter, const QRegion& exposed) const override;
     QRectF paintedArea() const override;
     bool takesPointerAt(QPointF pixel) const override;
-    void settle() override;
+
 
     // Lets the keyboard focus rest on the text, where a screen reader reads
     // it as a read-only text field: line by line with Up and Down, Page Up
@@ -78,8 +78,6 @@ private:
     void layOutCaption(const QFont& font) const;
     // The caption laid out as the window's painter will lay it out.
     void layOutForWindow() const;
-    // The pixels the caption as last laid out may have drawn on.
-    QRect textPixels() const;
 
     QString caption_;
     QColor backColor_ = systemColour(SystemColour::ButtonFace);
@@ -93,10 +91,8 @@ private:
     int caret_ = 0;
 
     // The caption as last laid out: reused until the text, font or size
-    // changes. A new caption's own area is known once it is laid out, when
-    // the next frame begins.
+    // changes.
     mutable CaptionLayout layout_;
-    bool awaitingLayout_ = false;
 };
 
 } // namespace toolkit

@@ -150,7 +150,6 @@ void Window::invalidateWholePixels(const QRect& area)
 void Window::release(const WindowlessControl* control)
 {
     std::erase(controls_, control);
-    std::erase(unsettled_, control);
     std::erase_if(windowlessStops_, [&](const auto& stop) { return stop.second == control; });
     if (focused_ == control)
         focused_ = nullptr;
@@ -181,12 +180,6 @@ void Window::chainTabOrder()
 
 bool Window::event(QEvent* event)
 {
-    // Qt begins a frame: what the controls settle now joins its region.
-    if (event->type() == QEvent::UpdateRequest) {
-        for (WindowlessControl* control : unsettled_)
-            control->settle();
-        unsettled_.clear();
-    }
     if (event->type() == QEvent::Show && border_ == Border::FixedSingle && !titleBarWatched_) {
         titleBarWatched_ = true;
         keepFixedSize(*this);

@@ -67,9 +67,6 @@ public:
     // antialiasing, or exactly these whole pixels.
     void invalidatePixels(const QRectF& area);
     void invalidateWholePixels(const QRect& pixels);
-    // A control with work left for when the next frame begins (see
-    // WindowlessControl::settle); a frame is already due when it asks.
-    void settleBeforeNextFrame(WindowlessControl* control) { unsettled_.push_back(control); }
     void adoptTabStop(QWidget* control, int tabPosition);
     // A windowless control that takes the keyboard focus in its turn among
     // the buttons, by tab position (see window_focus.cpp).
@@ -108,7 +105,6 @@ private:
     std::optional<PersistentSurface> surface_;
     bool keyPreview_ = false;
     std::vector<WindowlessControl*> controls_; // back to front
-    std::vector<WindowlessControl*> unsettled_;
     std::vector<OptionButton*> optionButtons_;
     std::map<int, QWidget*> tabStops_;
     std::map<int, WindowlessControl*> windowlessStops_;

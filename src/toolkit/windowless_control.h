@@ -37,9 +37,6 @@ public:
     virtual QRectF paintedArea() const = 0;
     // Whether the pointer stops here instead of reaching the window.
     virtual bool takesPointerAt(QPointF /*pixel*/) const { return false; }
-    // Called as a frame begins: work left until then is done now, and what
-    // it changes is marked for repainting in this frame.
-    virtual void settle() {}
 
     // The keyboard, for a control its window has as a tab stop: whether it
     // has the focus, where that is shown, and the keys pressed meanwhile

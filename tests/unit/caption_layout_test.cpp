@@ -80,7 +80,9 @@ TEST(CaptionLayout, PaintsTheVeryPixelsDrawTextPaints)
         }
 }
 
-TEST(CaptionLayout, PaintsNothingOutsideItsInkArea)
+// A label repaints its own area when its caption changes: nothing of the
+// text may lie beyond it.
+TEST(CaptionLayout, PaintsNothingOutsideItsArea)
 {
     const QImage background = blank(1.0);
     for (double ratio : {1.0, 2.0})
@@ -88,7 +90,7 @@ TEST(CaptionLayout, PaintsNothingOutsideItsInkArea)
             toolkit::CaptionLayout layout;
             const QImage image = drawnByLayout(caption, ratio, layout);
             // Glyphs land within half a pixel of their boxes, a pixel across.
-            const QRectF allowed = layout.inkArea(caption.area.topLeft()).adjusted(-1, -0.5, 1, 0.5);
+            const QRectF allowed = caption.area.adjusted(-1, -0.5, 1, 0.5);
             int outside = 0;
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
@@ -96,7 +98,6 @@ TEST(CaptionLayout, PaintsNothingOutsideItsInkArea)
                         && !allowed.intersects(QRectF(x / ratio, y / ratio, 1 / ratio, 1 / ratio)))
                         ++outside;
             EXPECT_EQ(outside, 0) << caption.text << " at ratio " << ratio;
-            EXPECT_EQ(layout.inkArea({}).isEmpty(), QString::fromUtf8(caption.text).isEmpty()) << caption.text;
         }
 }
 
