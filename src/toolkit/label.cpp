@@ -1,7 +1,6 @@
 #include "toolkit/label.h"
 
 #include "toolkit/device_pixels.h"
-#include "toolkit/outline_band.h"
 #include "toolkit/twips.h"
 #include "toolkit/window.h"
 
@@ -95,12 +94,12 @@ int Label::textFlags() const
     return horizontal | Qt::AlignTop | Qt::TextWordWrap;
 }
 
-void Label::paint(QPainter& painter, const QRegion& exposed) const
+void Label::paint(QPainter& painter, const QRegion& /*exposed*/) const
 {
     const QRectF box = onDevicePixels(painter, this->box());
     painter.fillRect(box, backColor_);
     const double border = deviceLineWidth(painter, BorderPixels);
-    if (border_ && exposesOutline(exposed, box, border))
+    if (border_)
         paintFrame(painter, box, border, Qt::black);
     painter.setFont(font_);
     painter.setPen(foreColor_);

@@ -1,6 +1,5 @@
 #include "toolkit/line.h"
 
-#include "toolkit/segment_band.h"
 #include "toolkit/twips.h"
 
 #include <QPainter>
@@ -19,9 +18,6 @@ void Line::paint(QPainter& painter, const QRegion& exposed) const
 {
     const QPointF from = pixelPoint(x1_, y1_);
     const QPointF to = pixelPoint(x2_, y2_);
-    // A slanting line's box holds much that the line never crosses.
-    if (!exposesSegment(exposed, from, to, pixels_))
-        return;
     const Look look{x1_, y1_, x2_, y2_, color_, pixels_};
     const bool same = look == lastPainted_;
     lastPainted_ = look;

@@ -1,7 +1,6 @@
 #include "toolkit/shape.h"
 
 #include "toolkit/device_pixels.h"
-#include "toolkit/outline_band.h"
 #include "toolkit/twips.h"
 
 #include <QPainter>
@@ -17,7 +16,7 @@ void Shape::setOutline(Outline style, const QColor& colour, int pixels)
     assign(outlinePixels_, pixels);
 }
 
-void Shape::paint(QPainter& painter, const QRegion& exposed) const
+void Shape::paint(QPainter& painter, const QRegion& /*exposed*/) const
 {
     // Rectangles and their outlines sit on whole device pixels so their
     // edges are crisp; a circle keeps its exact place, as a spot glides with
@@ -26,9 +25,7 @@ void Shape::paint(QPainter& painter, const QRegion& exposed) const
     QRectF box = rectangle ? onDevicePixels(painter, wholePixelRect(left_, top_, width_, height_))
                            : pixelRect(left_, top_, width_, height_);
     const double width = rectangle ? deviceLineWidth(painter, outlinePixels_) : outlinePixels_;
-    // A panel's or frame's outline lies along its edges, which a change
-    // inside it does not expose.
-    const bool outlined = outline_ != Outline::None && (!rectangle || exposesOutline(exposed, box, width));
+    const bool outlined = outline_ != Outline::None;
     if (rectangle && outline_ != Outline::Dashed) {
         if (fillColor_.isValid())
             painter.fillRect(box, fillColor_);

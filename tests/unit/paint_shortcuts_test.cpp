@@ -1,7 +1,5 @@
 #include "toolkit/kept_drawing.h"
 #include "toolkit/line.h"
-#include "toolkit/outline_band.h"
-#include "toolkit/segment_band.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,8 +11,8 @@
 #include <functional>
 
 // The shortcuts the window takes while painting, held to what Qt really
-// draws on this platform: leaving something out where it is not exposed,
-// or blending kept pixels back, must change no pixel.
+// draws on this platform: a line's square ends, or its kept pixels blended
+// back, must change no pixel.
 namespace {
 
 QImage noise(QSize logical, double ratio, QRandomGenerator& random, QImage::Format format = QImage::Format_RGB32)
@@ -34,74 +32,6 @@ QImage paintedOn(const QImage& background, const std::function<void(QPainter&)>&
     painter.setRenderHint(QPainter::Antialiasing);
     draw(painter);
     return image;
-}
-
-// The logical pixels where two images differ, each as a one-pixel region.
-std::vector<QRegion> differingPixels(const QImage& a, const QImage& b)
-{
-    std::vector<QRegion> pixels;
-    const double ratio = a.devicePixelRatio();
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                pixels.emplace_back(static_cast<int>(x / ratio), static_cast<int>(y / ratio), 1, 1);
-    return pixels;
-}
-
-TEST(PaintShortcuts, AnOutlineChangesOnlyPixelsItsBandExposes)
-{
-    QRandomGenerator random(8);
-    for (double ratio : {1.0, 2.0})
-        for (int width : {1, 4})
-            for (Qt::PenStyle style : {Qt::SolidLine, Qt::DashLine})
-                for (int round = 0; round < 40; ++round) {
-                    QRectF box(10 + random.generateDouble() * 5, 10 + random.generateDouble() * 5,
-                               20 + random.generateDouble() * 60, 12 + random.generateDouble() * 40);
-                    if (round % 4 == 0)
-                        box = box.toRect();
-                    const QImage background = noise({120, 80}, ratio, random);
-                    const QRectF drawn = box.adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
-                    const QImage filled = paintedOn(background, [&](QPainter& p) { p.fillRect(drawn, Qt::lightGray); });
-                    const QImage outlined = paintedOn(background, [&](QPainter& p) {
-                        QPen pen(Qt::blue, width, style);
-                        pen.setCapStyle(Qt::FlatCap);
-                        p.setPen(pen);
-                        p.setBrush(Qt::lightGray);
-                        p.drawRect(drawn);
-                    });
-                    for (const QRegion& pixel : differingPixels(filled, outlined)) {
-                        ASSERT_TRUE(toolkit::exposesOutline(pixel, box, width))
-                            << "pixel " << pixel.boundingRect().x() << "," << pixel.boundingRect().y();
-                    }
-                    const QPoint middle = box.center().toPoint();
-                    if (box.width() > 2 * width + 4 && box.height() > 2 * width + 4) {
-                        EXPECT_FALSE(toolkit::exposesOutline(QRegion(middle.x(), middle.y(), 1, 1), box, width));
-                    }
-                }
-}
-
-TEST(PaintShortcuts, ALineChangesOnlyPixelsItsSegmentExposes)
-{
-    QRandomGenerator random(9);
-    for (double ratio : {1.0, 2.0})
-        for (int width : {1, 2})
-            for (int round = 0; round < 40; ++round) {
-                const QPointF from(50 + random.generateDouble() * 20, 50 + random.generateDouble() * 20);
-                const double angle = random.generateDouble() * 2 * M_PI;
-                const QPointF to = from + 40 * QPointF(std::cos(angle), std::sin(angle));
-                const QImage background = noise({120, 120}, ratio, random);
-                const QImage lined = paintedOn(background, [&](QPainter& p) {
-                    p.setPen(toolkit::Line::pen(Qt::blue, width));
-                    p.drawLine(from, to);
-                });
-                for (const QRegion& pixel : differingPixels(background, lined)) {
-                    ASSERT_TRUE(toolkit::exposesSegment(pixel, from, to, width));
-                }
-                // Beside the middle of the line, well clear of it.
-                const QPointF normal(-std::sin(angle), std::cos(angle));
-                const QPointF beside = (from + to) / 2 + (width + 4) * normal;
-                EXPECT_FALSE(toolkit::exposesSegment(QRegion(QRectF(beside, QSizeF(1, 1)).toRect()), from, to, width));
-            }
 }
 
 TEST(PaintShortcuts, AOnePixelLineEndsAsARoundPenWouldAtTheScreensOwnDensity)
