@@ -3,30 +3,26 @@
 #include "diagram/diagram_state.h"
 #include "diagram/diagram_view.h"
 #include "diagram/form1_variables.h"
+#include "main_window/form1_design.h"
 
 #include <QColor>
 #include <QString>
 
+#include <array>
 #include <functional>
-#include <utility>
-#include <vector>
 
 class Form1;
-namespace toolkit {
-class Label;
-class PushButton;
-} // namespace toolkit
 
 // An event undone should its handler fail half-way, for instance after it
-// changed the diagram state but before the controls were rewritten from it:
-// the diagram state, the window's working values, every label's caption and
-// every push button's face are kept as they were when the event began, put
-// back, and the rose and every control drawn again from them. Calcul
-// rewrites the rest. Kept in place, so an event allocates nothing for it.
+// changed the diagram state but before the window showed it: what the
+// handlers change is kept as it was when the event began (the diagram
+// state, the window's working values, the view Calcul worked out, the hour
+// rows' texts and the scale buttons' faces), put back, and shown again with
+// the rose of the scale put back. Kept in place, so an event allocates
+// nothing for it.
 class EventRollback {
 public:
-    // Made once the window's controls are: drawRose draws the rings and
-    // spokes of the scale in the state.
+    // drawRose draws the rings and spokes of the scale in the state.
     EventRollback(Form1& form, DiagramState& state, std::function<void()> drawRose);
 
     template <class Handler>
@@ -60,6 +56,6 @@ private:
     DiagramState state_;
     Form1Variables var_;
     DiagramView view_;
-    std::vector<std::pair<toolkit::Label*, QString>> captions_;
-    std::vector<std::pair<toolkit::PushButton*, QColor>> faces_;
+    std::array<QString, form1_design::HourRows> rows_;
+    std::array<QColor, form1_design::ScaleButtons> faces_;
 };
