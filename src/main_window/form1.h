@@ -85,20 +85,21 @@ private:
     using Line = form1_design::Line;
 
 public:
-    // The push buttons: the scale buttons, Exit and Aide.
+    // The push buttons: the scale buttons, Exit and Aide. Aide is made last
+    // as it lies over Exit's right edge; the keyboard reaches it before Exit.
     toolkit::ControlArray<toolkit::PushButton, form1_design::ScaleButtons> Cinq{[this](int i) {
         const std::int16_t knots = form1_design::ScaleKnots.at(static_cast<std::size_t>(i));
         return std::unique_ptr<toolkit::PushButton>(
-            pushButton(QString::number(knots), {300.0f * i, 4800, 312, 252}, 4 + i, "Cinq_Click",
+            pushButton(QString::number(knots), {300.0f * i, 4800, 312, 252}, "Cinq_Click",
                        [this, i] {
                            Cinq_Click(static_cast<std::int16_t>(i));
                            sayScale(i);
                        }));
     }};
     toolkit::PushButton* Quitter =
-        pushButton(QStringLiteral("Exit"), {3480, 4800, 612, 252}, 11, "Quitter_Click", [this] { Quitter_Click(); });
+        pushButton(QStringLiteral("Exit"), {3480, 4800, 612, 252}, "Quitter_Click", [this] { Quitter_Click(); });
     toolkit::PushButton* Aide =
-        pushButton(QStringLiteral("Aide"), {4080, 4800, 792, 252}, 8, "Aide_Click", [this] { Aide_Click(); });
+        pushButton(QStringLiteral("Aide"), {4080, 4800, 792, 252}, "Aide_Click", [this] { Aide_Click(); });
 
     // The windowless controls, declared back to front: each lies in front
     // of every one declared before it, and the push and option buttons in
@@ -148,7 +149,7 @@ public:
 
 private:
     // Each row's label in front of the previous row's.
-    toolkit::ControlArray<HourRow, form1_design::HourRows> rows_{
+    toolkit::ControlArray<HourRow, HourSegments> rows_{
         [this](int i) { return std::make_unique<HourRow>(*this, i); }};
 
 public:
@@ -186,10 +187,9 @@ private:
     }
     // A push button of the strip, owned by the window.
     template <class Handler>
-    toolkit::PushButton* pushButton(const QString& caption, toolkit::TwipsBox box, int tabPosition, const char* name,
-                                    Handler handler)
+    toolkit::PushButton* pushButton(const QString& caption, toolkit::TwipsBox box, const char* name, Handler handler)
     {
-        auto* button = new toolkit::PushButton(*this, caption, box, tabPosition);
+        auto* button = new toolkit::PushButton(*this, caption, box);
         button->setBackColor(form1_design::colour(form1_design::PaleBlue));
         button->setFont(form1_design::font(form1_design::Arial, 10.5));
         button->onClick = undoable(name, handler);

@@ -14,9 +14,8 @@
 
 namespace form1_design {
 
-// The hour-segment panel: one row per hour, each a record button, its label
-// and an erase button, at the same pitch from the panel's first row down.
-inline constexpr int HourRows = 24;
+// The hour-segment panel: one row per hour segment, each a record button,
+// its label and an erase button, at the same pitch from the first row down.
 constexpr float rowTop(int row) { return 120 + 240.0f * static_cast<float>(row); }
 
 // What the outer ring stands for, by scale button; each button's caption.

@@ -57,7 +57,7 @@ public:
     // focus ring. A new caption puts the caret back at its start.
     void setReadFromKeyboard(bool on) { readFromKeyboard_ = on; }
     bool focusable() const override { return readFromKeyboard_ && readable(); }
-    void keyDown(int key, int shift) override;
+    void keyDown(int key, int modifiers) override;
     int accessibleCaret() const override { return caret_; }
 
     // Read whenever shown, by its text.

@@ -52,7 +52,7 @@ TEST_F(BareWindow, PropertiesReadBackAsSet)
     EXPECT_EQ(label.height(), 372.125f);
     EXPECT_EQ(label.caption(), QStringLiteral("un\rdeux "));
 
-    PushButton button(window, QStringLiteral("10"), {300, 300, 312, 252}, 5);
+    PushButton button(window, QStringLiteral("10"), {300, 300, 312, 252});
     button.setBackColor(QColor(100, 255, 100));
     EXPECT_EQ(button.backColor(), QColor(100, 255, 100));
     // Just inside the outer line and the bevel: the face in exactly that colour.
