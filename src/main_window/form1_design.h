@@ -54,13 +54,12 @@ enum Colour {
 };
 QColor colour(Colour name);
 
-enum Typeface { Arial, ArialBold, SansSerif, DefaultFont };
-// DefaultFont is the window's own, at its own size, whatever the points.
+// SansSerif at 8 points is the window's own font.
+enum Typeface { Arial, ArialBold, SansSerif };
 QFont font(Typeface face, double points);
 
 enum Edge { Bordered, Borderless };
-// A label that lets the pointer through is disabled: moves over it reach
-// the window.
+// Moves over a label that lets the pointer through reach the window.
 enum Pointer { TakesThePointer, LetsThePointerThrough };
 enum Figure { Disc, Ring, DashedRing, Frame, Panel };
 
