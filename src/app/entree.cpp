@@ -27,7 +27,6 @@ void Entree::Main()
     form.show();
 
     form.setAutoRedraw(true);
-    form.setKeyPreview(true);
     form.clearDrawing();
 
     s.LastSegment = HourSegments - 1;

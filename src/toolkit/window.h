@@ -51,11 +51,6 @@ public:
     void drawLine(float x1, float y1, float x2, float y2, const QColor& colour);
     const PersistentSurface* surface() const { return surface_ ? &*surface_ : nullptr; }
 
-    // The window sees key presses before its controls. Keys reach only the
-    // focused control, native or windowless, so the setting is only kept,
-    // as the start-up sets it, and never read.
-    void setKeyPreview(bool on) { keyPreview_ = on; }
-
     // Pointer moves over the window's own surface: button and modifier
     // masks (input_masks.h), and the position in twips. Moves over native
     // buttons or a label that takes the pointer do not arrive here.
@@ -101,7 +96,6 @@ private:
 
     QColor backColor_;
     std::optional<PersistentSurface> surface_;
-    bool keyPreview_ = false;
     std::vector<WindowlessControl*> controls_; // back to front
     std::vector<WindowlessControl*> unsettled_;
     std::vector<OptionButton*> optionButtons_;
