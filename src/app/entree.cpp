@@ -2,6 +2,8 @@
 
 #include "app/tool_icon.h"
 #include "app/tool_name.h"
+#include "diagram/diagram_state.h"
+#include "main_window/form1_design.h"
 #include "main_window/form1.h"
 #include "toolkit/event_handler.h"
 #include "toolkit/system_colours.h"
@@ -25,10 +27,9 @@ void Entree::Main()
     form.show();
 
     form.setAutoRedraw(true);
-    form.setKeyPreview(true);
     form.clearDrawing();
 
-    s.LastSegment = 23;
+    s.LastSegment = HourSegments - 1;
 
     if (s.ScaleKnots == 0) {
         // The first run chooses 10 knots; that choice runs Main once more,
@@ -74,7 +75,7 @@ void Entree::drawRose()
     const DiagramState& s = state_;
     Form1& form = *form1_;
     const QColor grey = toolkit::rgb(190, 190, 190);
-    const QColor green = toolkit::rgb(0, 255, 0);
+    const QColor green = form1_design::colour(form1_design::Green);
 
     const std::int16_t rings = s.ScaleKnots;
     for (std::int16_t k = 1; k <= rings; ++k) {

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+// The passage is recorded hour by hour, in this many segments at most.
+inline constexpr int HourSegments = 24;
+
 // The diagram's shared values: scale, geometry, the vectors the user sets,
 // what the recompute derives from them, and the hour-segment records.
 // Lengths are twips; vectors are offsets from the diagram centre in window
@@ -34,6 +37,6 @@ struct DiagramState {
     float MeanCog = 0;
     float MeanCurrentDir = 0;
     QString SegmentText;
-    std::int16_t LastSegment = 0;
+    std::int16_t LastSegment = 0; // HourSegments - 1 once started
     std::int16_t SegmentCount = 0;
 };

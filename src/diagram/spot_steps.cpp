@@ -2,6 +2,7 @@
 
 #include "diagram/bearing.h"
 #include "diagram/readouts.h"
+#include "diagram/vectors.h"
 #include "numbers/number_services.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace spot_steps {
 
 namespace {
-// As short as the slack hour's record: no readout shows it as a speed.
-constexpr double NoSpeedLength = 0.01;
 // What keeps the outer ring's offset inside the circle once its ends are
 // rounded to singles.
 constexpr double InsideRim = 1 - 1e-6;
@@ -71,7 +70,8 @@ Shown stepped(Shown shown, Step step, std::int16_t scaleKnots)
 
 Offset offsetShowing(Shown shown, float twipsPerKnot, float radius, float Pi)
 {
-    const double length = shown.tenths == 0 ? NoSpeedLength
+    // No speed is kept as short as a slack hour's record, keeping its heading.
+    const double length = shown.tenths == 0 ? SlackLength
                                             : std::min(shown.tenths * static_cast<double>(twipsPerKnot) / 10,
                                                        radius * InsideRim);
     return alongHeading(length, shown.heading, Pi);

@@ -24,7 +24,7 @@ bool isRecorded(float x, float y) { return static_cast<double>(x) * x + static_c
 void markSlackHour(float& currentX, float currentY)
 {
     if (currentX == 0 && currentY == 0)
-        currentX = 0.01f;
+        currentX = static_cast<float>(SlackLength);
 }
 
 double centredEdge(double centre, double size) { return centre - size / 2; }

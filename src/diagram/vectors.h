@@ -22,7 +22,9 @@ float meanOf(float sum, std::int16_t count);
 // (0, 0) marks an hour with nothing recorded.
 bool isRecorded(float x, float y);
 // A slack hour still counts in the mean: it is kept as a vanishingly small
-// current rather than as "nothing recorded".
+// current, this long, rather than as "nothing recorded". No readout shows
+// so short a vector as a speed.
+inline constexpr double SlackLength = 0.01;
 void markSlackHour(float& currentX, float currentY);
 
 // The left (or top) edge of a box of the given size centred on a point; a

@@ -6,7 +6,7 @@ namespace form1_design {
 
 using toolkit::Outline;
 
-Label::Label(Form1& form, Box box, const LabelLook& look, Showing showing) : toolkit::Label(form)
+DesignedLabel::DesignedLabel(Form1& form, Box box, const LabelLook& look, Showing showing) : toolkit::Label(form)
 {
     setBox(box.left, box.top, box.width, box.height);
     setCaption(QString::fromUtf8(look.caption));
@@ -15,7 +15,7 @@ Label::Label(Form1& form, Box box, const LabelLook& look, Showing showing) : too
     setAlignment(look.alignment);
     setBorder(look.edge == Bordered);
     setFont(form1_design::font(look.face, look.points));
-    setEnabled(look.pointer == TakesThePointer);
+    setTakesPointer(look.pointer == TakesThePointer);
     form.designShowing(*this, showing);
 }
 
@@ -26,7 +26,7 @@ toolkit::ShapeKind kindOf(Figure figure)
 }
 } // namespace
 
-Shape::Shape(Form1& form, const ShapeLook& look, const char* accessibleName, Showing showing)
+DesignedShape::DesignedShape(Form1& form, const ShapeLook& look, const char* accessibleName, Showing showing)
     : toolkit::Shape(form, kindOf(look.figure))
 {
     setBox(look.box.left, look.box.top, look.box.width, look.box.height);
@@ -50,7 +50,7 @@ Shape::Shape(Form1& form, const ShapeLook& look, const char* accessibleName, Sho
     form.designShowing(*this, showing);
 }
 
-Line::Line(Form1& form, const LineLook& look, const char* accessibleName, Showing showing) : toolkit::Line(form)
+DesignedLine::DesignedLine(Form1& form, const LineLook& look, const char* accessibleName, Showing showing) : toolkit::Line(form)
 {
     setEnds(look.x1, look.y1, look.x2, look.y2);
     setColor(colour(look.colour));

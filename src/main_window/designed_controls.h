@@ -12,21 +12,21 @@ class Form1;
 // order declared, each lies in front of those made before it.
 namespace form1_design {
 
-class Label : public toolkit::Label {
+class DesignedLabel : public toolkit::Label {
 public:
-    Label(Form1& form, Box box, const LabelLook& look, Showing showing = Shown);
+    DesignedLabel(Form1& form, Box box, const LabelLook& look, Showing showing = Shown);
 };
 
-class Shape : public toolkit::Shape {
+class DesignedShape : public toolkit::Shape {
 public:
     // What its colour tells, its accessible name says: a shape or a line
     // with none is not read.
-    Shape(Form1& form, const ShapeLook& look, const char* accessibleName = "", Showing showing = Shown);
+    DesignedShape(Form1& form, const ShapeLook& look, const char* accessibleName = "", Showing showing = Shown);
 };
 
-class Line : public toolkit::Line {
+class DesignedLine : public toolkit::Line {
 public:
-    Line(Form1& form, const LineLook& look, const char* accessibleName = "", Showing showing = Hidden);
+    DesignedLine(Form1& form, const LineLook& look, const char* accessibleName = "", Showing showing = Hidden);
 };
 
 } // namespace form1_design

@@ -12,7 +12,7 @@ void EventRollback::keep()
     state_ = live_;
     var_ = form_.var;
     view_ = form_.view_;
-    for (int i = 0; i < form1_design::HourRows; ++i)
+    for (int i = 0; i < HourSegments; ++i)
         rows_[i] = form_.Label2(i).caption();
     for (int i = 0; i < form1_design::ScaleButtons; ++i)
         faces_[i] = form_.Cinq(i).backColor();
@@ -23,7 +23,7 @@ void EventRollback::undo()
     live_ = state_;
     form_.var = var_;
     form_.view_ = view_;
-    for (int i = 0; i < form1_design::HourRows; ++i)
+    for (int i = 0; i < HourSegments; ++i)
         form_.Label2(i).setCaption(rows_[i]);
     for (int i = 0; i < form1_design::ScaleButtons; ++i)
         form_.Cinq(i).setBackColor(faces_[i]);

@@ -56,6 +56,6 @@ private:
     DiagramState state_;
     Form1Variables var_;
     DiagramView view_;
-    std::array<QString, form1_design::HourRows> rows_;
+    std::array<QString, HourSegments> rows_;
     std::array<QColor, form1_design::ScaleButtons> faces_;
 };

@@ -63,9 +63,9 @@ public:
 
 private:
     friend class HourRow;
-    friend class form1_design::Label;
-    friend class form1_design::Shape;
-    friend class form1_design::Line;
+    friend class form1_design::DesignedLabel;
+    friend class form1_design::DesignedShape;
+    friend class form1_design::DesignedLine;
     // Sets whether a control shows as the window is made, and lists it
     // among those that show and hide with the means when its design says so.
     void designShowing(toolkit::WindowlessControl& control, form1_design::Showing showing);
@@ -81,75 +81,76 @@ private:
     using enum form1_design::Pointer;
     using enum form1_design::Showing;
     using enum toolkit::Alignment;
-    using Label = form1_design::Label;
-    using Shape = form1_design::Shape;
-    using Line = form1_design::Line;
+    using DesignedLabel = form1_design::DesignedLabel;
+    using DesignedShape = form1_design::DesignedShape;
+    using DesignedLine = form1_design::DesignedLine;
 
 public:
-    // The push buttons: the scale buttons, Exit and Aide.
+    // The push buttons: the scale buttons, Exit and Aide. Aide is made last
+    // as it lies over Exit's right edge; the keyboard reaches it before Exit.
     toolkit::ControlArray<toolkit::PushButton, form1_design::ScaleButtons> Cinq{[this](int i) {
         const std::int16_t knots = form1_design::ScaleKnots.at(static_cast<std::size_t>(i));
         return std::unique_ptr<toolkit::PushButton>(
-            pushButton(QString::number(knots), {300.0f * i, 4800, 312, 252}, 4 + i, "Cinq_Click",
+            pushButton(QString::number(knots), {300.0f * i, 4800, 312, 252}, "Cinq_Click",
                        [this, i] {
                            Cinq_Click(static_cast<std::int16_t>(i));
                            sayScale(i);
                        }));
     }};
     toolkit::PushButton* Quitter =
-        pushButton(QStringLiteral("Exit"), {3480, 4800, 612, 252}, 11, "Quitter_Click", [this] { Quitter_Click(); });
+        pushButton(QStringLiteral("Exit"), {3480, 4800, 612, 252}, "Quitter_Click", [this] { Quitter_Click(); });
     toolkit::PushButton* Aide =
-        pushButton(QStringLiteral("Aide"), {4080, 4800, 792, 252}, 8, "Aide_Click", [this] { Aide_Click(); });
+        pushButton(QStringLiteral("Aide"), {4080, 4800, 792, 252}, "Aide_Click", [this] { Aide_Click(); });
 
     // The windowless controls, declared back to front: each lies in front
     // of every one declared before it, and the push and option buttons in
     // front of them all. A control is added here, in its place, whole.
-    Label Label7{*this, {0, 4560, 1212, 252}, {"Echelle (kn):", PanelGrey, WindowText, Left, Borderless, Arial, 10.5}};
-    Shape Shape2{*this, {Panel, {60, 5100, 4872, 1572}}};
-    Label COGMean{*this, {60, 6300, 4812, 312}, {"", DarkGrey, LightGreen, Centre, Bordered, ArialBold, 10.5}};
-    Shape Vcmoyen{*this, {Ring, {1440, 840, 252, 252}, PalePink}, "courant moyen", HiddenWithTheMeans};
-    Line Lv1{*this, {1275, 1800, 2475, 2325, InactiveTitleBar, 2}, "vent"};
-    Line Lf{*this, {2925, 1200, 4125, 1725, WindowBackground, 1}};
-    Line Lc{*this, {1800, 1725, 3000, 2250, WindowBackground, 1}};
-    Line Lb{*this, {2850, 1425, 4050, 1950, WindowBackground, 1}};
-    Label COG{*this, {120, 5520, 1212, 372}, {"Fond", PanelGrey, DarkGreen, Centre, Bordered, Arial, 10.5}};
-    Label Flow{*this, {1920, 5520, 1212, 372}, {"Courant", PanelGrey, Red, Centre, Bordered, Arial, 10.5}};
-    Label Sail{*this, {3660, 5520, 1212, 372}, {"Voilier", PanelGrey, Blue, Centre, Bordered, Arial, 10.5}};
-    Label Label1{*this, {120, 5940, 4752, 252},
+    DesignedLabel Label7{*this, {0, 4560, 1212, 252}, {"Echelle (kn):", PanelGrey, WindowText, Left, Borderless, Arial, 10.5}};
+    DesignedShape Shape2{*this, {Panel, {60, 5100, 4872, 1572}}};
+    DesignedLabel COGMean{*this, {60, 6300, 4812, 312}, {"", DarkGrey, LightGreen, Centre, Bordered, ArialBold, 10.5}};
+    DesignedShape Vcmoyen{*this, {Ring, {1440, 840, 252, 252}, PalePink}, "courant moyen", HiddenWithTheMeans};
+    DesignedLine Lv1{*this, {1275, 1800, 2475, 2325, InactiveTitleBar, 2}, "vent"};
+    DesignedLine Lf{*this, {2925, 1200, 4125, 1725, WindowBackground, 1}};
+    DesignedLine Lc{*this, {1800, 1725, 3000, 2250, WindowBackground, 1}};
+    DesignedLine Lb{*this, {2850, 1425, 4050, 1950, WindowBackground, 1}};
+    DesignedLabel COG{*this, {120, 5520, 1212, 372}, {"Fond", PanelGrey, DarkGreen, Centre, Bordered, Arial, 10.5}};
+    DesignedLabel Flow{*this, {1920, 5520, 1212, 372}, {"Courant", PanelGrey, Red, Centre, Bordered, Arial, 10.5}};
+    DesignedLabel Sail{*this, {3660, 5520, 1212, 372}, {"Voilier", PanelGrey, Blue, Centre, Bordered, Arial, 10.5}};
+    DesignedLabel Label1{*this, {120, 5940, 4752, 252},
                  {"COG                Courant             Voilier", PanelGrey, ButtonShadow, Centre, Borderless, Arial, 12}};
-    Label VMG{*this, {120, 5160, 2052, 312}, {"VMG", PanelGrey, ButtonText, Centre, Bordered, ArialBold, 10.5}};
-    Label Vent{*this, {2820, 5160, 2052, 312}, {"Vent xx°  yy°", PanelGrey, ButtonText, Centre, Bordered, ArialBold, 10.5}};
-    Shape Shape1{*this, {Frame, {-120, 60, 4992, 4992}}};
-    Shape Shape3{*this, {Panel, {4920, 60, 2052, 6612}}};
-    Label Label3{*this, {4980, 5940, 1932, 372},
+    DesignedLabel VMG{*this, {120, 5160, 2052, 312}, {"VMG", PanelGrey, ButtonText, Centre, Bordered, ArialBold, 10.5}};
+    DesignedLabel Vent{*this, {2820, 5160, 2052, 312}, {"Vent xx°  yy°", PanelGrey, ButtonText, Centre, Bordered, ArialBold, 10.5}};
+    DesignedShape Shape1{*this, {Frame, {-120, 60, 4992, 4992}}};
+    DesignedShape Shape3{*this, {Panel, {4920, 60, 2052, 6612}}};
+    DesignedLabel Label3{*this, {4980, 5940, 1932, 372},
                  {"XXX° YY.Y n", DarkGrey, LightRed, Centre, Bordered, ArialBold, 10.5}, WithTheMeans};
-    Line Lcmoyen{*this, {525, 1950, 1725, 2475, WindowBackground, 1}, "", HiddenWithTheMeans};
-    Shape Vfmoyen{*this, {DashedRing, {2760, 1800, 252, 252}, PaleGreen}, "route fond moyenne", HiddenWithTheMeans};
-    Line Lfmoyen{*this, {1125, 2475, 2325, 3000, WindowBackground, 1}, "", HiddenWithTheMeans};
-    Shape Shape6{*this, {Disc, {120, 660, 252, 252}, Green}, "", WithTheMeans};
-    Shape Shape7{*this, {Disc, {120, 420, 252, 252}, Red}, "", WithTheMeans};
-    Label Label4{*this, {120, 120, 552, 252},
+    DesignedLine Lcmoyen{*this, {525, 1950, 1725, 2475, WindowBackground, 1}, "", HiddenWithTheMeans};
+    DesignedShape Vfmoyen{*this, {DashedRing, {2760, 1800, 252, 252}, PaleGreen}, "route fond moyenne", HiddenWithTheMeans};
+    DesignedLine Lfmoyen{*this, {1125, 2475, 2325, 3000, WindowBackground, 1}, "", HiddenWithTheMeans};
+    DesignedShape Shape6{*this, {Disc, {120, 660, 252, 252}, Green}, "", WithTheMeans};
+    DesignedShape Shape7{*this, {Disc, {120, 420, 252, 252}, Red}, "", WithTheMeans};
+    DesignedLabel Label4{*this, {120, 120, 552, 252},
                  {"instant", PanelGrey, ButtonText, Left, Borderless, Arial, 9}, HiddenWithTheMeans};
-    Label Label5{*this, {4980, 6300, 1932, 312},
+    DesignedLabel Label5{*this, {4980, 6300, 1932, 312},
                  {"Intégrale courant", DarkGrey, LightRed, Centre, Borderless, Arial, 10.5}, WithTheMeans};
-    Shape Shape4{*this, {Ring, {4500, 420, 252, 252}, PalePink}, "", WithTheMeans};
-    Shape Shape5{*this, {DashedRing, {4500, 720, 252, 252}, PaleGreen}, "", WithTheMeans};
-    Label Label6{*this, {4200, 120, 612, 252},
+    DesignedShape Shape4{*this, {Ring, {4500, 420, 252, 252}, PalePink}, "", WithTheMeans};
+    DesignedShape Shape5{*this, {DashedRing, {4500, 720, 252, 252}, PaleGreen}, "", WithTheMeans};
+    DesignedLabel Label6{*this, {4200, 120, 612, 252},
                  {"moyen", PanelGrey, ButtonText, Left, Borderless, Arial, 9}, HiddenWithTheMeans};
     // The tags follow their spots, which the pointer drags through them.
-    Label Flux{*this, {2100, 1260, 372, 252},
-               {"Flux", WindowBackground, Red, Centre, Bordered, DefaultFont, 8, LetsThePointerThrough}};
-    Label Boat{*this, {1860, 420, 372, 252},
-               {"Cap", WindowBackground, Blue, Centre, Bordered, DefaultFont, 8, LetsThePointerThrough}};
-    Shape Vf{*this, {Disc, {2280, 720, 252, 252}, Green}, "route fond"};
-    Shape Vc{*this, {Disc, {2160, 780, 252, 252}, Red}, "courant"};
-    Shape Vb{*this, {Disc, {2160, 660, 252, 252}, Blue}, "bateau"};
-    Label Wind{*this, {660, 1020, 432, 252},
-               {"Vent", WindowBackground, Blue, Centre, Bordered, DefaultFont, 8, LetsThePointerThrough}};
+    DesignedLabel Flux{*this, {2100, 1260, 372, 252},
+               {"Flux", WindowBackground, Red, Centre, Bordered, SansSerif, 8, LetsThePointerThrough}};
+    DesignedLabel Boat{*this, {1860, 420, 372, 252},
+               {"Cap", WindowBackground, Blue, Centre, Bordered, SansSerif, 8, LetsThePointerThrough}};
+    DesignedShape Vf{*this, {Disc, {2280, 720, 252, 252}, Green}, "route fond"};
+    DesignedShape Vc{*this, {Disc, {2160, 780, 252, 252}, Red}, "courant"};
+    DesignedShape Vb{*this, {Disc, {2160, 660, 252, 252}, Blue}, "bateau"};
+    DesignedLabel Wind{*this, {660, 1020, 432, 252},
+               {"Vent", WindowBackground, Blue, Centre, Bordered, SansSerif, 8, LetsThePointerThrough}};
 
 private:
     // Each row's label in front of the previous row's.
-    toolkit::ControlArray<HourRow, form1_design::HourRows> rows_{
+    toolkit::ControlArray<HourRow, HourSegments> rows_{
         [this](int i) { return std::make_unique<HourRow>(*this, i); }};
 
 public:
@@ -158,7 +159,7 @@ public:
     HourColumn<toolkit::Label, &HourRow::label> Label2{rows_};
     HourColumn<toolkit::OptionButton, &HourRow::erase> Raz{rows_};
 
-    Label Label8{*this, {2160, 0, 615, 375}, {"Nord", ActiveBorder, ButtonText, Centre, Bordered, Arial, 9.75}};
+    DesignedLabel Label8{*this, {2160, 0, 615, 375}, {"Nord", ActiveBorder, ButtonText, Centre, Bordered, Arial, 9.75}};
 
 private:
     void designKeyboard();
@@ -186,10 +187,9 @@ private:
     }
     // A push button of the strip, owned by the window.
     template <class Handler>
-    toolkit::PushButton* pushButton(const QString& caption, toolkit::TwipsBox box, int tabPosition, const char* name,
-                                    Handler handler)
+    toolkit::PushButton* pushButton(const QString& caption, toolkit::TwipsBox box, const char* name, Handler handler)
     {
-        auto* button = new toolkit::PushButton(*this, caption, box, tabPosition);
+        auto* button = new toolkit::PushButton(*this, caption, box);
         button->setBackColor(form1_design::colour(form1_design::PaleBlue));
         button->setFont(form1_design::font(form1_design::Arial, 10.5));
         button->onClick = undoable(name, handler);

@@ -43,7 +43,6 @@ QFont font(Typeface face, double points)
     case Arial: return toolkit::layoutFont(QStringLiteral("Arial"), points);
     case ArialBold: return toolkit::layoutFont(QStringLiteral("Arial"), points, true);
     case SansSerif: return toolkit::layoutFont(QStringLiteral("MS Sans Serif"), points);
-    case DefaultFont: return toolkit::layoutFont(QStringLiteral("MS Sans Serif"), 8);
     }
     return {};
 }

@@ -14,9 +14,8 @@
 
 namespace form1_design {
 
-// The hour-segment panel: one row per hour, each a record button, its label
-// and an erase button, at the same pitch from the panel's first row down.
-inline constexpr int HourRows = 24;
+// The hour-segment panel: one row per hour segment, each a record button,
+// its label and an erase button, at the same pitch from the first row down.
 constexpr float rowTop(int row) { return 120 + 240.0f * static_cast<float>(row); }
 
 // What the outer ring stands for, by scale button; each button's caption.
@@ -55,13 +54,12 @@ enum Colour {
 };
 QColor colour(Colour name);
 
-enum Typeface { Arial, ArialBold, SansSerif, DefaultFont };
-// DefaultFont is the window's own, at its own size, whatever the points.
+// SansSerif at 8 points is the window's own font.
+enum Typeface { Arial, ArialBold, SansSerif };
 QFont font(Typeface face, double points);
 
 enum Edge { Bordered, Borderless };
-// A label that lets the pointer through is disabled: moves over it reach
-// the window.
+// Moves over a label that lets the pointer through reach the window.
 enum Pointer { TakesThePointer, LetsThePointerThrough };
 enum Figure { Disc, Ring, DashedRing, Frame, Panel };
 

@@ -1,10 +1,7 @@
 #include "diagram/diagram_state.h"
 #include "diagram/vectors.h"
 #include "main_window/form1.h"
-
-namespace {
-constexpr std::int16_t LeftButtonAlone = 1;
-} // namespace
+#include "toolkit/input_masks.h"
 
 // A spot's vector set, and the spot moved there at once.
 void Form1::moveSpot(Box& spot, float& vectorX, float& vectorY, float x, float y)
@@ -28,7 +25,7 @@ void Form1::form_MouseMove(std::int16_t Button, std::int16_t /*Shift*/, float X,
     if (!insideCircle(x, y, s.Radius))
         return;
     s.SpotHit = false;
-    if (Button != LeftButtonAlone)
+    if (Button != toolkit::LeftButtonBit)
         return;
 
     const auto drag = [&](Box& spot, float& vectorX, float& vectorY) {

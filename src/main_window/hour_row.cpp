@@ -7,8 +7,8 @@ using toolkit::TwipsBox;
 
 HourRow::HourRow(Form1& form, int row)
     : label(form),
-      record(form, QStringLiteral("Option1"), TwipsBox{4980, rowTop(row), 192, 192}, 20 + row),
-      erase(form, QStringLiteral("Option1"), TwipsBox{6720, rowTop(row), 192, 192}, 44 + row)
+      record(form, QStringLiteral("Option1"), TwipsBox{4980, rowTop(row), 192, 192}),
+      erase(form, QStringLiteral("Option1"), TwipsBox{6720, rowTop(row), 192, 192})
 {
     label.setBox(5220, rowTop(row), 1440, 240);
     label.setBackColor(colour(ButtonFace));

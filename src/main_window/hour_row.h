@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagram/diagram_state.h"
 #include "main_window/form1_design.h"
 #include "toolkit/control_array.h"
 #include "toolkit/label.h"
@@ -24,11 +25,11 @@ public:
 template <class Control, Control HourRow::*Column>
 class HourColumn {
 public:
-    explicit HourColumn(const toolkit::ControlArray<HourRow, form1_design::HourRows>& rows) : rows_(rows) {}
+    explicit HourColumn(const toolkit::ControlArray<HourRow, HourSegments>& rows) : rows_(rows) {}
 
     Control& operator()(int index) const { return rows_(index).*Column; }
-    static constexpr int size() { return form1_design::HourRows; }
+    static constexpr int size() { return HourSegments; }
 
 private:
-    const toolkit::ControlArray<HourRow, form1_design::HourRows>& rows_;
+    const toolkit::ControlArray<HourRow, HourSegments>& rows_;
 };

@@ -6,6 +6,7 @@
 #include "diagram/spot_steps.h"
 #include "main_window/form1.h"
 #include "toolkit/announcement.h"
+#include "toolkit/input_masks.h"
 
 #include <QGuiApplication>
 
@@ -14,17 +15,15 @@
 using spot_steps::Step;
 
 namespace {
-constexpr int ShiftMask = 1;
-
 // Up and Down a tenth of a knot, Page Up and Page Down a knot, Right and
 // Left a degree clockwise and anticlockwise, with Shift ten. Keys held with
 // Control or Alt belong to the desktop and the screen reader.
-std::optional<Step> stepFor(int KeyCode, int Shift)
+std::optional<Step> stepFor(int keyCode, int modifiers)
 {
-    if (Shift & ~ShiftMask)
+    if (modifiers & ~toolkit::ShiftBit)
         return std::nullopt;
-    const bool much = Shift & ShiftMask;
-    switch (KeyCode) {
+    const bool much = modifiers & toolkit::ShiftBit;
+    switch (keyCode) {
     case Qt::Key_Up: return Step::Faster;
     case Qt::Key_Down: return Step::Slower;
     case Qt::Key_PageUp: return Step::MuchFaster;
@@ -42,13 +41,21 @@ bool dragging() { return QGuiApplication::mouseButtons() != Qt::NoButton; }
 
 void Form1::designKeyboard()
 {
-    int tabPosition = 68; // after the last hour's erase button
+    // The buttons take the focus in the order they were made, but for two
+    // made in an order their looks ask for: Aide before Exit, and the hour
+    // rows, made whole, down the record buttons first, then the erase ones.
+    QWidget::setTabOrder(Aide, Quitter);
+    QWidget* previous = &Heure(Heure.size() - 1);
+    for (int i = 0; i < Raz.size(); ++i) {
+        QWidget::setTabOrder(previous, &Raz(i));
+        previous = &Raz(i);
+    }
     using Stops = std::initializer_list<toolkit::WindowlessControl*>;
     for (toolkit::WindowlessControl* stop : Stops{&Vb, &Vc, &Lv1, &Vf, &Vcmoyen, &Vfmoyen})
-        stop->setTabPosition(tabPosition++);
-    Vb.onKeyDown = undoable<int, int>("Vb_KeyDown", [this](int key, int shift) { Vb_KeyDown(key, shift); });
-    Vc.onKeyDown = undoable<int, int>("Vc_KeyDown", [this](int key, int shift) { Vc_KeyDown(key, shift); });
-    Lv1.onKeyDown = undoable<int, int>("Lv1_KeyDown", [this](int key, int shift) { Lv1_KeyDown(key, shift); });
+        stop->becomeTabStop();
+    Vb.onKeyDown = undoable<int, int>("Vb_KeyDown", [this](int key, int modifiers) { Vb_KeyDown(key, modifiers); });
+    Vc.onKeyDown = undoable<int, int>("Vc_KeyDown", [this](int key, int modifiers) { Vc_KeyDown(key, modifiers); });
+    Lv1.onKeyDown = undoable<int, int>("Lv1_KeyDown", [this](int key, int modifiers) { Lv1_KeyDown(key, modifiers); });
     describeResults();
 }
 

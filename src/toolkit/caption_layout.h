@@ -26,8 +26,6 @@ public:
     // all of them are as last laid out.
     void layOut(const QString& text, const QFont& font, QSizeF area, bool centred, Qt::LayoutDirection direction);
 
-    const QFont& font() const { return font_; }
-
     // Draws the text in an area of the size it was laid out for.
     void paint(QPainter& painter, const QRectF& area) const;
 

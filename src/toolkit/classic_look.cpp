@@ -24,13 +24,13 @@ void paintClassicButton(QPainter& painter, const QRect& box, const ButtonState& 
     painter.fillRect(bevel, systemColour(SystemColour::ButtonShadow));
     if (!state.down)
         painter.fillRect(bevel.adjusted(0, 0, -line, -line), systemColour(SystemColour::ButtonHighlight));
-    painter.fillRect(face, state.face);
+    painter.fillRect(face, state.faceColour);
 
-    painter.setPen(state.text);
+    painter.setPen(state.textColour);
     painter.drawText(state.down ? face.translated(line, line) : face, Qt::AlignCenter, caption);
     if (state.focused)
         paintFocusRectangle(painter, QRectF(box).adjusted(FocusInset, FocusInset, -FocusInset, -FocusInset),
-                            state.text);
+                            state.textColour);
 }
 
 namespace {

@@ -10,8 +10,8 @@ namespace toolkit {
 
 // How a push button shows at one moment.
 struct ButtonState {
-    QColor face;      // the background colour, shown flat and exact
-    QColor text;      // the caption's colour, and the focus rectangle's
+    QColor faceColour; // the background, shown flat and exact
+    QColor textColour; // the caption's, and the focus rectangle's
     bool down = false; // pressed: the face sinks
     bool focused = false;
 };

@@ -111,7 +111,7 @@ QRectF Label::paintedArea() const { return box().adjusted(-1, -1, 1, 1); }
 
 bool Label::takesPointerAt(QPointF pixel) const
 {
-    return enabled_ && box().contains(pixel);
+    return takesPointer_ && box().contains(pixel);
 }
 
 } // namespace toolkit

@@ -37,9 +37,9 @@ public:
     void setAlignment(Alignment alignment) { assign(alignment_, alignment); }
     void setBorder(bool border) { assign(border_, border); }
 
-    // A disabled label lets the pointer through to its window.
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Whether the pointer stops on it; when not, moves over it reach its
+    // window.
+    void setTakesPointer(bool takes) { takesPointer_ = takes; }
 
     // When on, the height follows the caption wrapped at the width.
     void setAutoHeight(bool on);
@@ -57,7 +57,7 @@ public:
     // focus ring. A new caption puts the caret back at its start.
     void setReadFromKeyboard(bool on) { readFromKeyboard_ = on; }
     bool focusable() const override { return readFromKeyboard_ && readable(); }
-    void keyDown(int key, int shift) override;
+    void keyDown(int key, int modifiers) override;
     int accessibleCaret() const override { return caret_; }
 
     // Read whenever shown, by its text.
@@ -85,7 +85,7 @@ private:
     QFont font_;
     Alignment alignment_ = Alignment::Left;
     bool border_ = false;
-    bool enabled_ = true;
+    bool takesPointer_ = true;
     bool autoHeight_ = false;
     bool readFromKeyboard_ = false;
     int caret_ = 0;

@@ -2,6 +2,8 @@
 // its text, which nothing on screen shows.
 #include "toolkit/label.h"
 
+#include "toolkit/input_masks.h"
+
 #include <QAccessibleTextCursorEvent>
 
 #include <algorithm>
@@ -9,8 +11,6 @@
 namespace toolkit {
 
 namespace {
-constexpr int Control = 2; // in the modifier mask
-
 int lineStart(const QString& text, int caret)
 {
     return caret == 0 ? 0 : static_cast<int>(text.lastIndexOf(u'\n', caret - 1)) + 1;
@@ -23,7 +23,7 @@ int lineEnd(const QString& text, int caret)
 }
 
 // Where a key moves the caret; -1 for a key that does not move it.
-int movedCaret(const QString& text, int caret, int key, int shift)
+int movedCaret(const QString& text, int caret, int key, int modifiers)
 {
     const int size = static_cast<int>(text.size());
     switch (key) {
@@ -44,20 +44,20 @@ int movedCaret(const QString& text, int caret, int key, int shift)
     case Qt::Key_PageDown:
         return lineStart(text, size);
     case Qt::Key_Home:
-        return shift & Control ? 0 : lineStart(text, caret);
+        return modifiers & ControlBit ? 0 : lineStart(text, caret);
     case Qt::Key_End:
-        return shift & Control ? size : lineEnd(text, caret);
+        return modifiers & ControlBit ? size : lineEnd(text, caret);
     default:
         return -1;
     }
 }
 } // namespace
 
-void Label::keyDown(int key, int shift)
+void Label::keyDown(int key, int modifiers)
 {
-    const int moved = readFromKeyboard_ ? movedCaret(accessibleText(), caret_, key, shift) : -1;
+    const int moved = readFromKeyboard_ ? movedCaret(accessibleText(), caret_, key, modifiers) : -1;
     if (moved < 0) {
-        WindowlessControl::keyDown(key, shift);
+        WindowlessControl::keyDown(key, modifiers);
         return;
     }
     if (moved == caret_)

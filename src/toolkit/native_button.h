@@ -22,8 +22,9 @@ private:
 };
 
 // What a window's push buttons and option buttons share: a caption, a box
-// in twips laid on whole pixels, a place in the window's tab order, and the
-// handler that a click runs.
+// in twips laid on whole pixels, and the handler that a click runs. Each
+// takes its place in the window's tab order as it is made, after the
+// buttons made before it.
 template <class QtButton>
 class NativeButton : public QtButton, public ButtonDescription {
 public:
@@ -32,10 +33,9 @@ public:
     EventHandler<> onClick;
 
 protected:
-    NativeButton(Window& owner, const QString& caption, TwipsBox box, int tabPosition) : QtButton(caption, &owner)
+    NativeButton(Window& owner, const QString& caption, TwipsBox box) : QtButton(caption, &owner)
     {
         this->setGeometry(box.pixels());
-        owner.adoptTabStop(this, tabPosition);
     }
 };
 

@@ -7,8 +7,8 @@
 
 namespace toolkit {
 
-OptionButton::OptionButton(Window& owner, const QString& caption, TwipsBox box, int tabPosition)
-    : NativeButton(owner, caption, box, tabPosition)
+OptionButton::OptionButton(Window& owner, const QString& caption, TwipsBox box)
+    : NativeButton(owner, caption, box)
 {
     // Qt's own exclusivity would refuse to clear the selected button from
     // code; the window keeps the group exclusive instead.

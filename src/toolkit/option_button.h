@@ -14,7 +14,7 @@ class WindowlessControl;
 class OptionButton : public NativeButton<QRadioButton> {
     Q_OBJECT
 public:
-    OptionButton(Window& owner, const QString& caption, TwipsBox box, int tabPosition);
+    OptionButton(Window& owner, const QString& caption, TwipsBox box);
 
     bool value() const { return isChecked(); }
     void setValue(bool selected) { setChecked(selected); }

@@ -6,8 +6,8 @@
 
 namespace toolkit {
 
-PushButton::PushButton(Window& owner, const QString& caption, TwipsBox box, int tabPosition)
-    : NativeButton(owner, caption, box, tabPosition)
+PushButton::PushButton(Window& owner, const QString& caption, TwipsBox box)
+    : NativeButton(owner, caption, box)
 {
     // The face is painted over the whole box, so Qt need not paint the
     // window beneath it first.

@@ -11,7 +11,7 @@ namespace toolkit {
 class PushButton : public NativeButton<QPushButton> {
     Q_OBJECT
 public:
-    PushButton(Window& owner, const QString& caption, TwipsBox box, int tabPosition);
+    PushButton(Window& owner, const QString& caption, TwipsBox box);
 
     QColor backColor() const;
     void setBackColor(const QColor& colour);

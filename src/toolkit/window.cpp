@@ -2,6 +2,7 @@
 
 #include "toolkit/accessible_window.h"
 #include "toolkit/desktop.h"
+#include "toolkit/input_masks.h"
 #include "toolkit/windowless_control.h"
 #include "toolkit/option_button.h"
 #include "toolkit/twips.h"
@@ -33,12 +34,6 @@ Qt::WindowFlags withAccessibilityInstalled(Qt::WindowFlags flags)
     return flags;
 }
 } // namespace
-
-int Window::modifierMask(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-        | (modifiers & Qt::AltModifier ? 4 : 0);
-}
 
 Window::Window(const QString& caption, float clientWidth, float clientHeight, Border border)
     : QWidget(nullptr, withAccessibilityInstalled(flagsFor(border))), border_(border)
@@ -150,15 +145,9 @@ void Window::invalidateWholePixels(const QRect& area)
 void Window::release(const WindowlessControl* control)
 {
     std::erase(controls_, control);
-    std::erase_if(windowlessStops_, [&](const auto& stop) { return stop.second == control; });
+    std::erase(windowlessStops_, control);
     if (focused_ == control)
         focused_ = nullptr;
-}
-
-void Window::adoptTabStop(QWidget* control, int tabPosition)
-{
-    tabStops_[tabPosition] = control;
-    chainTabOrder();
 }
 
 void Window::selectOnly(const OptionButton* chosen)
@@ -166,16 +155,6 @@ void Window::selectOnly(const OptionButton* chosen)
     for (OptionButton* button : optionButtons_)
         if (button != chosen)
             button->setValue(false);
-}
-
-void Window::chainTabOrder()
-{
-    QWidget* previous = nullptr;
-    for (const auto& [position, control] : tabStops_) {
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
 }
 
 bool Window::event(QEvent* event)
@@ -228,8 +207,8 @@ void Window::mouseMoveEvent(QMouseEvent* event)
         if (control->visible() && control->takesPointerAt(at))
             return;
     if (onPointerMove)
-        onPointerMove(static_cast<int>(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)),
-                      modifierMask(event->modifiers()), toTwips(at.x()), toTwips(at.y()));
+        onPointerMove(pointerButtonMask(event->buttons()), modifierMask(event->modifiers()), toTwips(at.x()),
+                      toTwips(at.y()));
 }
 
 } // namespace toolkit

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -52,25 +51,19 @@ public:
     void drawLine(float x1, float y1, float x2, float y2, const QColor& colour);
     const PersistentSurface* surface() const { return surface_ ? &*surface_ : nullptr; }
 
-    // The window sees key presses before its controls. Keys reach only the
-    // focused control, native or windowless, so the setting is only kept,
-    // as the start-up sets it, and never read.
-    void setKeyPreview(bool on) { keyPreview_ = on; }
-
-    // Pointer moves over the window's own surface: button mask (1 left,
-    // 2 right, 4 middle), modifier mask (1 shift, 2 control, 4 alt), and the
-    // position in twips. Moves over native buttons or an enabled label do
-    // not arrive here.
-    EventHandler<int, int, float, float> onPointerMove; // button, shift, x, y
+    // Pointer moves over the window's own surface: button and modifier
+    // masks (input_masks.h), and the position in twips. Moves over native
+    // buttons or a label that takes the pointer do not arrive here.
+    EventHandler<int, int, float, float> onPointerMove; // buttons, modifiers, x, y
 
     // For the controls themselves: an area with a pixel of margin for
     // antialiasing, or exactly these whole pixels.
     void invalidatePixels(const QRectF& area);
     void invalidateWholePixels(const QRect& pixels);
-    void adoptTabStop(QWidget* control, int tabPosition);
-    // A windowless control that takes the keyboard focus in its turn among
-    // the buttons, by tab position (see window_focus.cpp).
-    void adoptTabStop(WindowlessControl* control, int tabPosition) { windowlessStops_[tabPosition] = control; }
+    // A windowless control that takes the keyboard focus in its turn: after
+    // the buttons, and after the windowless stops adopted before it (see
+    // window_focus.cpp).
+    void adoptTabStop(WindowlessControl* control) { windowlessStops_.push_back(control); }
     WindowlessControl* focusedControl() const { return focused_; }
     void focusControl(WindowlessControl* control, Qt::FocusReason reason);
     void joinOptionGroup(OptionButton* button) { optionButtons_.push_back(button); }
@@ -91,23 +84,18 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void chainTabOrder();
     struct TabStop;
     std::vector<TabStop> tabCycle() const;
     void showFocusOf(const WindowlessControl* control);
     void paintFocus(QPainter& painter) const;
     void announceFocus() const;
-    // 1 shift, 2 control, 4 alt, as the handlers take them.
-    static int modifierMask(Qt::KeyboardModifiers modifiers);
     int frameHeight() const;
 
     QColor backColor_;
     std::optional<PersistentSurface> surface_;
-    bool keyPreview_ = false;
     std::vector<WindowlessControl*> controls_; // back to front
     std::vector<OptionButton*> optionButtons_;
-    std::map<int, QWidget*> tabStops_;
-    std::map<int, WindowlessControl*> windowlessStops_;
+    std::vector<WindowlessControl*> windowlessStops_;
     WindowlessControl* focused_ = nullptr; // while the window itself has the focus
 
     // An outer height in pixels, asked for before the window had a frame.

@@ -1,8 +1,11 @@
 // The keyboard focus among a window's buttons and its windowless controls.
 // Qt knows only widgets, so while a windowless control has the focus the
 // window itself holds Qt's, and hands the keys on to the control. One tab
-// cycle runs through both kinds by tab position.
+// cycle runs through both kinds: the buttons in Qt's own order (the order
+// they were made in, unless QWidget::setTabOrder changed it), then the
+// windowless controls in the order they became tab stops.
 #include "toolkit/classic_look.h"
+#include "toolkit/input_masks.h"
 #include "toolkit/windowless_control.h"
 #include "toolkit/window.h"
 
@@ -26,22 +29,20 @@ struct Window::TabStop {
     }
 };
 
-void WindowlessControl::setTabPosition(int tabPosition)
+void WindowlessControl::becomeTabStop()
 {
     tabStop_ = true;
-    owner_.adoptTabStop(this, tabPosition);
+    owner_.adoptTabStop(this);
 }
 
 std::vector<Window::TabStop> Window::tabCycle() const
 {
-    std::map<int, TabStop> byPosition;
-    for (const auto& [position, button] : tabStops_)
-        byPosition[position] = {button, nullptr};
-    for (const auto& [position, control] : windowlessStops_)
-        byPosition[position] = {nullptr, control};
     std::vector<TabStop> cycle;
-    for (const auto& [position, stop] : byPosition)
-        cycle.push_back(stop);
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
+        if (widget->focusPolicy() & Qt::TabFocus)
+            cycle.push_back({widget, nullptr});
+    for (WindowlessControl* control : windowlessStops_)
+        cycle.push_back({nullptr, control});
     return cycle;
 }
 

@@ -69,10 +69,10 @@ void WindowlessControl::announceTextChange(const QString& before) const
         announce(QAccessible::NameChanged);
 }
 
-void WindowlessControl::keyDown(int key, int shift)
+void WindowlessControl::keyDown(int key, int modifiers)
 {
     if (onKeyDown)
-        onKeyDown(key, shift);
+        onKeyDown(key, modifiers);
 }
 
 void WindowlessControl::paintFrame(QPainter& painter, const QRectF& box, double pixels, const QColor& colour)

@@ -40,11 +40,10 @@ public:
 
     // The keyboard, for a control its window has as a tab stop: whether it
     // has the focus, where that is shown, and the keys pressed meanwhile
-    // (Qt's key code, and the modifier mask: 1 shift, 2 control, 4 alt).
+    // (Qt's key code, and the modifier mask of input_masks.h).
     bool hasFocus() const;
-    // Makes it a tab stop of its window, at that place in the tab order.
-    void setTabPosition(int tabPosition);
-    bool tabStop() const { return tabStop_; }
+    // Makes it a tab stop of its window, after those it already has.
+    void becomeTabStop();
     virtual QRectF focusArea() const { return paintedArea(); }
     // Where the focus is drawn around it, clear of what it surrounds.
     QRectF focusRing() const { return focusArea().adjusted(-2, -2, 2, 2); }
@@ -52,7 +51,7 @@ public:
     // control that takes the focus some other way.
     virtual bool focusable() const { return tabStop_; }
     // Hands a key on to onKeyDown; a control may handle some keys itself.
-    virtual void keyDown(int key, int shift);
+    virtual void keyDown(int key, int modifiers);
     EventHandler<int, int> onKeyDown;
 
     // What assistive technology reads. A shape or a line is read only once

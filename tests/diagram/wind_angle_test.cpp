@@ -109,12 +109,13 @@ TEST(WindLine, TheTagStandsBesideTheTipOfTheLine)
     }
 }
 
+// Worked in single precision, 89 degrees would give 0.127402395; the
+// single Pi, a little over the true one, leaves square on a tiny negative.
 TEST(Vmg, IsWorkedInDoublePrecisionAndStoredAsASingle)
 {
     const float groundSpeed = 7.3f;
-    for (std::int16_t angle = 0; angle <= 180; ++angle)
-        EXPECT_EQ(vmgTowardsWind(groundSpeed, angle, Pi),
-                  static_cast<float>(groundSpeed * std::cos(static_cast<double>(Pi) * angle / 180)))
-            << "at " << angle;
-    EXPECT_LT(vmgTowardsWind(groundSpeed, 120, Pi), 0);
+    const std::pair<std::int16_t, float> known[] = {{0, 7.3f},          {60, 3.64999986f},   {89, 0.127402261f},
+                                                    {90, -3.19093147e-07f}, {120, -3.65000057f}, {180, -7.3f}};
+    for (const auto& [angle, vmg] : known)
+        EXPECT_EQ(vmgTowardsWind(groundSpeed, angle, Pi), vmg) << "at " << angle;
 }

@@ -16,7 +16,7 @@ void DiagramChecks::hourRows()
         fail(QStringLiteral("the hour records do not number 24"));
         return;
     }
-    for (int i = 0; i < form1_design::HourRows; ++i) {
+    for (int i = 0; i < HourSegments; ++i) {
         const Vec record{s.SegCurrentX[i], s.SegCurrentY[i]};
         const QString& row = f.Label2(i).caption();
         const bool isRecorded = record.x != 0 || record.y != 0;

@@ -147,7 +147,7 @@ void InvariantChecker::checkHourClick(int index, QStringList& broken) const
         broken << QStringLiteral("hour %1 recorded %2 with the current at %3")
                       .arg(index)
                       .arg(text({s.SegCurrentX[index], s.SegCurrentY[index]}), text({was.CurrentX, was.CurrentY}));
-    for (int i = 0; i < form1_design::HourRows; ++i)
+    for (int i = 0; i < HourSegments; ++i)
         if (i != index && (s.SegCurrentX[i] != was.SegCurrentX[i] || s.SegCurrentY[i] != was.SegCurrentY[i]))
             broken << QStringLiteral("recording hour %1 changed hour %2").arg(index).arg(i);
     if (frameOf(s) != frameOf(was) || s.BoatX != was.BoatX || s.BoatY != was.BoatY || s.WindX != was.WindX
@@ -165,7 +165,7 @@ void InvariantChecker::checkEraseClick(int index, QStringList& broken) const
         return;
     }
     const DiagramState& s = state_;
-    for (int i = 0; i < form1_design::HourRows; ++i) {
+    for (int i = 0; i < HourSegments; ++i) {
         const bool kept = s.SegCurrentX[i] == was.SegCurrentX[i] && s.SegCurrentY[i] == was.SegCurrentY[i];
         const bool erased = s.SegCurrentX[i] == 0 && s.SegCurrentY[i] == 0;
         if (i == index ? !erased : !kept)
@@ -198,7 +198,7 @@ void InvariantChecker::checkScaleClick(int index, QStringList& broken) const
                       .arg(text({s.BoatX, s.BoatY}), text({s.CurrentX, s.CurrentY}), text({s.WindX, s.WindY}));
 
     int recordedBefore = 0;
-    for (int i = 0; i < form1_design::HourRows; ++i) {
+    for (int i = 0; i < HourSegments; ++i) {
         if (s.SegCurrentX[i] != 0 || s.SegCurrentY[i] != 0)
             broken << QStringLiteral("hour %1 is still recorded after a scale click").arg(i);
         if (form_.Heure(i).value())

@@ -171,13 +171,13 @@ Outcome clickThrough(const std::function<void(QAbstractButton&, bool radio)>& cl
              {&f.Raz(7), true}, {&f.Cinq(2), false}, {&f.Heure(1), true}, {f.Aide, false}, {f.Quitter, false}}) {
         click(*button, radio);
         int checked = 0;
-        for (int i = 0; i < form1_design::HourRows; ++i)
+        for (int i = 0; i < HourSegments; ++i)
             checked += f.Heure(i).value() + f.Raz(i).value();
         EXPECT_EQ(checked, 1) << "the group is exclusive";
         focus << (f.focusWidget() ? readerOf(*f.focusWidget())->text(QAccessible::Name) : QString());
     }
     std::vector<bool> marks;
-    for (int i = 0; i < form1_design::HourRows; ++i) {
+    for (int i = 0; i < HourSegments; ++i) {
         marks.insert(marks.end(), {f.Heure(i).value(), f.Raz(i).value()});
         rows << f.Label2(i).caption();
     }

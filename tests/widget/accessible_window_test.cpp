@@ -26,7 +26,7 @@ TEST(AccessibleWindow, ChildAtFindsWhatLiesInFrontAndCanBeRead)
     Shape spot(window, ShapeKind::Circle);
     spot.setBox(1500, 300, 600, 600);
     spot.setAccessibleName(QStringLiteral("bateau"));
-    PushButton button(window, QStringLiteral("Aide"), TwipsBox{300, 1200, 900, 600}, 0);
+    PushButton button(window, QStringLiteral("Aide"), TwipsBox{300, 1200, 900, 600});
     window.move(40, 30); // away from the screen's origin, so a point must be mapped
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

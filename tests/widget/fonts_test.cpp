@@ -52,7 +52,7 @@ TEST(Form1Fonts, CaptionsArePaintedInTheFontsTheDesignNames)
     form.Label2(0).setCaption(QStringLiteral(" 1: 14,1n  315\u00b0"));
     const std::tuple<const toolkit::Label*, Typeface, double> designed[] = {
         {&form.COG, Arial, 10.5}, {&form.Vent, ArialBold, 10.5}, {&form.Label1, Arial, 12},
-        {&form.Label8, Arial, 9.75}, {&form.Wind, DefaultFont, 8}, {&form.Label2(0), SansSerif, 9.75}};
+        {&form.Label8, Arial, 9.75}, {&form.Wind, SansSerif, 8}, {&form.Label2(0), SansSerif, 9.75}};
     const QImage window = renderWindow(form);
     for (const auto& [label, face, points] : designed) {
         const QRectF area = label->accessibleArea();

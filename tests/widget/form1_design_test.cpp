@@ -62,7 +62,7 @@ TEST_F(Form1AtCreation, NativeButtonsSitOnTheNearestWholePixels)
 
 TEST_F(Form1AtCreation, WindowIsFixedWithoutMinimiseOrMaximiseAndCentred)
 {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Loxane v3.33  "));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Loxane v" PROJECT_VERSION "  "));
     EXPECT_EQ(form.size(), QSize(468, 449)); // 7020 x 6735 twips
     EXPECT_EQ(form.minimumSize(), form.size());
     EXPECT_EQ(form.maximumSize(), form.size());

@@ -20,8 +20,8 @@ namespace {
 TEST(OptionGroup, AClickSelectsOneAndClearingFromCodeRaisesNoClick)
 {
     toolkit::Window window(QStringLiteral("group"), 1500, 1500, toolkit::Window::Border::FixedSingle);
-    toolkit::OptionButton first(window, QStringLiteral("Option1"), {60, 60, 192, 192}, 1);
-    toolkit::OptionButton second(window, QStringLiteral("Option1"), {60, 300, 192, 192}, 2);
+    toolkit::OptionButton first(window, QStringLiteral("Option1"), {60, 60, 192, 192});
+    toolkit::OptionButton second(window, QStringLiteral("Option1"), {60, 300, 192, 192});
     int clicks[2] = {};
     first.onClick = [&] { ++clicks[0]; };
     second.onClick = [&] { ++clicks[1]; };
@@ -48,7 +48,7 @@ TEST(OptionButtonLook, PaintsAsAQtRadioButtonInEveryStateAndStyleButShowsTheFocu
         ASSERT_TRUE(style) << qPrintable(styleName);
         for (const auto& [caption, width] : {std::pair{"Option1", 192.0f}, {"Option1", 1500.0f}, {"", 192.0f}}) {
             toolkit::Window window(QStringLiteral("look"), 3000, 1500, toolkit::Window::Border::FixedSingle);
-            toolkit::OptionButton ours(window, QString::fromLatin1(caption), {60, 60, width, 192}, 1);
+            toolkit::OptionButton ours(window, QString::fromLatin1(caption), {60, 60, width, 192});
             QRadioButton qts(QString::fromLatin1(caption), &window);
             qts.setAutoExclusive(false);
             qts.setGeometry(ours.geometry().translated(0, 30));

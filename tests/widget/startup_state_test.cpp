@@ -16,7 +16,8 @@ TEST(StartUp, TenKnotScaleOnTheDesignedFrameWithTheOuterRunsDefaults)
     const DiagramState& s = tool.state();
     EXPECT_EQ(s.ScaleKnots, 10);
     EXPECT_EQ(s.LastSegment, 23);
-    EXPECT_EQ(s.Radius, 2269.0908203125f); // 4992 / 2.2 worked in double, kept as a single
+    // Shape1's height over 2.2, worked in double and kept as a single.
+    EXPECT_EQ(s.Radius, static_cast<float>(tool.form().Shape1.height() / 2.2));
     EXPECT_EQ(s.TwipsPerKnot, s.Radius / 10.0f);
     EXPECT_NEAR(s.TwipsPerKnot, 226.9091, 5e-5);
     // Half the sum of edge and size: 60 twips right of the frame's middle.

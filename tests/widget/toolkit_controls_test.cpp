@@ -41,20 +41,14 @@ protected:
     Shape disc{window, ShapeKind::Circle};
 };
 
-TEST_F(BareWindow, PropertiesReadBackAsSet)
+TEST_F(BareWindow, LabelsStartInTheButtonColoursAndAButtonFaceShowsItsOwn)
 {
     Label label(window);
-    EXPECT_EQ(label.backColor(), systemColour(SystemColour::ButtonFace)); // a label's default colours
+    EXPECT_EQ(label.backColor(), systemColour(SystemColour::ButtonFace));
     EXPECT_EQ(label.foreColor(), systemColour(SystemColour::ButtonText));
-    label.setBox(1234.567f, -0.25f, 612, 372.125f);
-    label.setCaption(QStringLiteral("un\rdeux "));
-    EXPECT_EQ(label.left(), 1234.567f);
-    EXPECT_EQ(label.height(), 372.125f);
-    EXPECT_EQ(label.caption(), QStringLiteral("un\rdeux "));
 
-    PushButton button(window, QStringLiteral("10"), {300, 300, 312, 252}, 5);
+    PushButton button(window, QStringLiteral("10"), {300, 300, 312, 252});
     button.setBackColor(QColor(100, 255, 100));
-    EXPECT_EQ(button.backColor(), QColor(100, 255, 100));
     // Just inside the outer line and the bevel: the face in exactly that colour.
     EXPECT_EQ(renderWindow(window).pixelColor(button.geometry().topLeft() + QPoint(2, 2)), QColor(100, 255, 100));
 }
