@@ -40,17 +40,20 @@ protected:
 };
 
 // The line runs from the centre to the rim towards the wind, and the tag
-// stands beside its tip, away from the centre; centred on it where the wind
-// lies straight on an axis.
+// stands beside its tip, away from the centre. Only due north is the sine
+// exactly zero and the tag centred; at 90, 180, 270 and 360 a tiny sine or
+// cosine of the stored Pi puts it wholly on one side.
 TEST_F(WindStage, TheLineRunsToTheRimAndTheTagStandsOnTheFarSideOfTheTip)
 {
     struct Case {
         double wind, left, top; // the tag's edges off the tip, in its widths and heights
     };
-    for (const Case& c : {Case{225, -1, 0}, Case{45, 0, -1}, Case{0, -0.5, -1}}) {
+    for (const Case& c : {Case{225, -1, 0}, Case{45, 0, -1}, Case{0, -0.5, -1}, Case{90, 0, 0}, Case{180, -1, 0},
+                          Case{270, -1, -1}, Case{360, 0, -1}}) {
         SCOPED_TRACE(c.wind);
         setWind(c.wind);
         d.recompute();
+        ASSERT_EQ(d.var.WindDir, c.wind);
         const auto [x, y] = towards(c.wind, s.Radius);
         EXPECT_EQ(tip, (Segment{s.CenterX, s.CenterY, tip.x2, tip.y2, true}));
         EXPECT_NEAR(tip.x2, s.CenterX + x, 0.01);
