@@ -13,6 +13,8 @@ struct Box {
     float top = 0;
     float width = 0;
     float height = 0;
+
+    bool operator==(const Box&) const = default;
 };
 
 struct Segment {
@@ -21,6 +23,8 @@ struct Segment {
     float x2 = 0;
     float y2 = 0;
     bool visible = false;
+
+    bool operator==(const Segment&) const = default;
 };
 
 // The colours the readouts change to: two exact ones, and two of the
@@ -40,4 +44,6 @@ struct DiagramView {
     Tint WindColour = Tint::WindowBackground;
     QString VentWarning; // what the red of the wind window tells, in words
     bool meansShown = false;
+
+    bool operator==(const DiagramView&) const = default;
 };

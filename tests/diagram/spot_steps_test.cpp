@@ -3,6 +3,7 @@
 #include "diagram/readouts.h"
 #include "diagram/spot_steps.h"
 #include "diagram/vectors.h"
+#include "support/started_diagram.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@ using namespace spot_steps;
 
 namespace {
 
-const float Pi = static_cast<float>(4.0 * std::atan(1.0));
-const float Radius = 4992 / 2.2f;
+const float Pi = startedState().Pi;
+const float Radius = startedState().Radius;
 const numbers::NumberLocale comma{QStringLiteral(",")};
 
 // A vector as the tool holds it: its offset, and the heading its readout

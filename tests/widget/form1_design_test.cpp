@@ -1,7 +1,10 @@
-// The main window as it is created, before start-up touches it, and the
-// few design values start-up must replace or keep.
+// The main window as it is created, before start-up touches it, the few
+// design values start-up must replace or keep, and how the window shows the
+// view the recompute works out.
 #include "support/form_controls.h"
+#include "support/started_diagram.h"
 #include "support/started_tool.h"
+#include "toolkit/system_colours.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -92,6 +97,43 @@ TEST(Form1AfterStartUp, PlaceholdersAreReplacedAndFixedCaptionsKept)
     EXPECT_FALSE(form.Vcmoyen.visible());
     EXPECT_FALSE(form.Label4.visible());
     EXPECT_TRUE(form.Lv1.visible());
+}
+
+// The started window shows, control by control, the view the core works out
+// from the started state: the core's tests start from the same design.
+TEST(Form1AfterStartUp, ShowsTheViewTheCoreWorksOut)
+{
+    StartedTool tool;
+    const StartedDiagram core;
+    const DiagramView& view = core.view;
+    Form1& form = tool.form();
+    using Placed = std::pair<const toolkit::BoxedControl*, Box>;
+    for (const auto& [control, box] : {Placed{&form.Vb, view.Vb}, Placed{&form.Vc, view.Vc}, Placed{&form.Vf, view.Vf},
+                                       Placed{&form.Vcmoyen, view.Vcmoyen}, Placed{&form.Vfmoyen, view.Vfmoyen},
+                                       Placed{&form.Boat, view.Boat}, Placed{&form.Flux, view.Flux},
+                                       Placed{&form.Wind, view.Wind}})
+        EXPECT_EQ((Box{control->left(), control->top(), control->width(), control->height()}), box);
+    using Drawn = std::pair<const toolkit::Line*, Segment>;
+    for (const auto& [line, segment] :
+         {Drawn{&form.Lb, view.Lb}, Drawn{&form.Lc, view.Lc}, Drawn{&form.Lf, view.Lf}, Drawn{&form.Lv1, view.Lv1}})
+        EXPECT_EQ((Segment{line->x1(), line->y1(), line->x2(), line->y2(), line->visible()}), segment);
+    EXPECT_FALSE(form.Lcmoyen.visible() || form.Lfmoyen.visible() || form.COGMean.visible());
+    const std::vector<QString> shown{form.COG.caption(), form.Flow.caption(), form.Sail.caption(),
+                                     form.Vent.caption(), form.VMG.caption(), form.Label3.caption()};
+    EXPECT_EQ(shown, (std::vector<QString>{view.COG, view.Flow, view.Sail, view.Vent, view.VMG, view.Label3}));
+
+    // Each tint as its colour: the desktop's two differ.
+    const QColor green = toolkit::rgb(0, 255, 0), red = toolkit::rgb(255, 0, 0);
+    EXPECT_EQ(form.Vent.backColor(), green);
+    EXPECT_EQ(form.VMG.backColor(), toolkit::systemColour(toolkit::SystemColour::ButtonFace));
+    EXPECT_EQ(form.Wind.backColor(), toolkit::systemColour(toolkit::SystemColour::WindowBackground));
+    EXPECT_NE(form.VMG.backColor(), form.Wind.backColor());
+    tool.state().WindX = tool.state().BoatX; // head to wind
+    tool.state().WindY = tool.state().BoatY;
+    form.Calcul();
+    EXPECT_EQ(form.Vent.backColor(), red);
+    EXPECT_EQ(form.Wind.backColor(), red);
+    EXPECT_EQ(form.VMG.backColor(), green);
 }
 
 } // namespace

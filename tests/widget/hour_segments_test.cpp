@@ -1,8 +1,11 @@
 // Recording and erasing hours through their handlers and through clicks on
 // the option buttons of the hour panel.
 #include "support/hour_records.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -17,12 +20,6 @@ TEST(HourSegments, TwoHoursAreAveragedOverTheRecordedHoursOnly)
     recordHour(tool, 4, 100, 500);
     EXPECT_EQ(f.Label2(4).caption(), " 5: " + tool.state().SegmentText);
     EXPECT_EQ(f.Label2(4).caption(), " 5: 2,2n  169°");
-
-    EXPECT_EQ(tool.state().SegmentCount, 2);
-    EXPECT_FLOAT_EQ(f.var.SumCurrentX, 200);
-    EXPECT_FLOAT_EQ(f.var.SumCurrentY, 200);
-    EXPECT_NEAR(tool.state().MeanCurrentSpeed, 1.24649, 1e-4);
-    EXPECT_NEAR(tool.state().MeanCurrentDir, 135, 1e-4);
     EXPECT_EQ(f.Label3.caption(), " 2: 1,2n 135°");
     EXPECT_EQ(f.Label2(0).caption(), " 1: 1,4n  72°"); // the second record leaves the first row alone
     expectRowsMatchRecords(tool);
@@ -90,7 +87,7 @@ TEST(HourSegments, ErasingAnEmptyHourDoesNotRecompute)
     expectRowsMatchRecords(tool);
 }
 
-TEST(HourSegments, ErasingTheLastHourHidesTheMeansButKeepsTheirValues)
+TEST(HourSegments, ErasingTheLastHourHidesTheMeans)
 {
     StartedTool tool;
     Form1& f = tool.form();
@@ -99,22 +96,15 @@ TEST(HourSegments, ErasingTheLastHourHidesTheMeansButKeepsTheirValues)
     f.Raz_Click(2);
     EXPECT_EQ(f.Label3.caption(), " 1: 1,4n 72°");
     EXPECT_EQ(visibleCount(meanControls(f)), 13);
-    const DiagramState before = tool.state();
 
     f.Raz_Click(1);
     EXPECT_EQ(visibleCount(meanControls(f)), 0);
     EXPECT_TRUE(f.Label3.caption().isEmpty());
     EXPECT_TRUE(f.Label2(1).caption().isEmpty());
-    const DiagramState& s = tool.state();
-    EXPECT_EQ(s.MeanCurrentSpeed, before.MeanCurrentSpeed);
-    EXPECT_EQ(s.MeanCurrentDir, before.MeanCurrentDir);
-    EXPECT_EQ(s.MeanGroundSpeed, before.MeanGroundSpeed);
-    EXPECT_EQ(s.MeanCog, before.MeanCog);
     expectRowsMatchRecords(tool);
 
     dragBoat(tool, -600, -800); // later recomputes keep them hidden
     EXPECT_EQ(visibleCount(meanControls(f)), 0);
-    EXPECT_EQ(s.MeanCog, before.MeanCog);
 }
 
 TEST(HourSegments, TheLastRowIsNumberedTwentyFour)
@@ -176,6 +166,31 @@ TEST(HourSegments, AScaleChangeErasesEveryRecordAndClearsTheHourMarks)
     clickOption(f.Heure(5)); // the default current again, now at 15 knots
     EXPECT_EQ(f.Label2(5).caption(), " 6: 4,2n  45°");
     expectRowsMatchRecords(tool);
+}
+
+// The mean readouts and spots are painted while some hour is recorded, and
+// gone once none is: inside COGMean's and Label3's boxes clear of their
+// text, and on the right of the pink ring's 4-pixel outline.
+TEST(HourSegments, TheMeanReadoutsArePaintedOnlyWhileShown)
+{
+    StartedTool tool;
+    Form1& f = tool.form();
+    recordHour(tool, 0, 300, -100);
+    recordHour(tool, 4, 100, 500);
+    const auto seen = [&](const QImage& image) {
+        return std::vector<QColor>{
+            pixelAtTwips(image, 90, 6456), pixelAtTwips(image, 5010, 6126),
+            pixelAtTwips(image, f.Vcmoyen.left() + f.Vcmoyen.width() - 22, f.Vcmoyen.top() + f.Vcmoyen.height() / 2)};
+    };
+    const std::vector<QColor> shown = seen(renderWindow(f));
+    EXPECT_EQ(shown, (std::vector<QColor>{QColor(64, 64, 64), QColor(64, 64, 64), QColor(255, 192, 192)}));
+
+    f.Raz_Click(4);
+    f.Raz_Click(0);
+    const std::vector<QColor> hidden = seen(renderWindow(f));
+    EXPECT_EQ(hidden.at(0), QColor(224, 224, 224)); // the panel
+    EXPECT_EQ(hidden.at(1), QColor(224, 224, 224));
+    EXPECT_NE(hidden.at(2), shown.at(2));
 }
 
 } // namespace

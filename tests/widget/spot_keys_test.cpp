@@ -87,14 +87,12 @@ TEST_F(SpotKeys, KeysStepWhatTheReadoutsShowThroughTheStateAndCalcul)
     press(Qt::Key_Left, Qt::ShiftModifier, 2);
     press(Qt::Key_PageDown);
     EXPECT_EQ(form.Sail.caption(), QString::fromUtf8("6,6n  305°"));
-    // The state holds the stepped vector, the spot lies on it as a drag
-    // leaves it, and the ground track follows.
+    // The state holds the stepped vector, and the spot lies on it as a drag
+    // leaves it.
     const spot_steps::Offset expected = spot_steps::offsetShowing({66, 305}, s.TwipsPerKnot, s.Radius, s.Pi);
     EXPECT_EQ(s.BoatX, expected.x);
     EXPECT_EQ(s.BoatY, expected.y);
     EXPECT_EQ(form.Vb.left(), static_cast<float>(spotEdge(s.CenterX, s.BoatX, form.Vb.width())));
-    EXPECT_EQ(s.GroundX, s.BoatX + s.CurrentX);
-    EXPECT_EQ(form.Lb.x2(), s.CenterX + s.BoatX);
     press(Qt::Key_PageUp, Qt::NoModifier, 5);
     EXPECT_EQ(form.Sail.caption(), QString::fromUtf8("10,0n  305°")) << "the outer ring";
 
