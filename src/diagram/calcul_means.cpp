@@ -57,13 +57,9 @@ void CalculMeans(const Calculation& c, DiagramView& view)
     // Rebuilt from speed and bearing, so the line ends on the mean current.
     const BearingEnd end =
         endOfBearing(s.CenterX, s.CenterY, bearingOf(s.MeanCurrentDir, s.Pi), s.MeanCurrentSpeed, s.TwipsPerKnot);
-    Segment& line = view.Lcmoyen;
+    const Segment& line = view.Lcmoyen;
     Box& spot = view.Vcmoyen;
-    line.visible = true;
-    resumeNext([&] { line.y1 = checkedTwips(s.CenterY); });
-    resumeNext([&] { line.x1 = checkedTwips(s.CenterX); });
-    resumeNext([&] { line.y2 = checkedTwips(toSingle(end.y)); });
-    resumeNext([&] { line.x2 = checkedTwips(toSingle(end.x)); });
+    placeLineFromCentreTo(s, view.Lcmoyen, end);
     resumeNext([&] { spot.top = checkedTwips(toSingle(centredEdge(line.y2, spot.height))); });
     resumeNext([&] { spot.left = checkedTwips(toSingle(centredEdge(line.x2, spot.width))); });
 

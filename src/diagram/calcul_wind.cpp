@@ -3,6 +3,7 @@
 #include "diagram/heading.h"
 #include "diagram/readouts.h"
 #include "diagram/spoken.h"
+#include "diagram/view_placing.h"
 #include "numbers/number_services.h"
 #include "numbers/resume_next.h"
 
@@ -37,12 +38,8 @@ void CalculWind(const Calculation& c, DiagramView& view)
 
     const Bearing wind = bearingOf(v.WindDir, s.Pi);
     const BearingEnd tip = endOfBearing(s.CenterX, s.CenterY, wind, s.Radius);
-    Segment& line = view.Lv1;
-    line.visible = true;
-    resumeNext([&] { line.x1 = checkedTwips(s.CenterX); });
-    resumeNext([&] { line.y1 = checkedTwips(s.CenterY); });
-    resumeNext([&] { line.y2 = checkedTwips(toSingle(tip.y)); });
-    resumeNext([&] { line.x2 = checkedTwips(toSingle(tip.x)); });
+    const Segment& line = view.Lv1;
+    placeLineFromCentreTo(s, view.Lv1, tip);
 
     // The tag stands by the tip as the line now ends.
     resumeNext([&] { view.Wind.left = checkedTwips(toSingle(windTagLeft(line.x2, wind, view.Wind.width))); });

@@ -20,6 +20,15 @@ void followSpot(Box& tag, const Box& spot)
     resumeNext([&] { tag.top = checkedTwips(toSingle(tagEdge(spot.top, tag.height))); });
 }
 
+void placeLineFromCentreTo(const DiagramState& s, Segment& line, BearingEnd end)
+{
+    line.visible = true;
+    resumeNext([&] { line.x1 = checkedTwips(s.CenterX); });
+    resumeNext([&] { line.y1 = checkedTwips(s.CenterY); });
+    resumeNext([&] { line.y2 = checkedTwips(toSingle(end.y)); });
+    resumeNext([&] { line.x2 = checkedTwips(toSingle(end.x)); });
+}
+
 void placeLineFromCentre(const DiagramState& s, Segment& line, float x, float y)
 {
     line.visible = true;

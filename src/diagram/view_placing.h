@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagram/bearing.h"
 #include "diagram/diagram_state.h"
 #include "diagram/diagram_view.h"
 
@@ -15,3 +16,6 @@ void placeSpot(const DiagramState& s, Box& spot, float x, float y);
 void followSpot(Box& tag, const Box& spot);
 // A line shown from the diagram centre to the end of an offset.
 void placeLineFromCentre(const DiagramState& s, Segment& line, float x, float y);
+// A line shown from the diagram centre to a point laid out along a bearing:
+// its far end is stored, Y first, as single precision allows.
+void placeLineFromCentreTo(const DiagramState& s, Segment& line, BearingEnd end);
