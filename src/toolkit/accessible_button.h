@@ -9,7 +9,10 @@ namespace toolkit {
 // A push or option button as assistive technology reads and works it. Every
 // action it offers to press or toggle the button is a click, exactly as the
 // pointer makes one: the focus moves to the button, the button's handler
-// runs once, and an option button's group stays exclusive.
+// runs once, and an option button's group stays exclusive. Qt's own
+// interface presses by an animated click a tenth of a second later, and
+// toggles an option button without clicking it: an hour would then show
+// marked without its handler having recorded it.
 class AccessibleButton : public QAccessibleWidget {
 public:
     explicit AccessibleButton(QAbstractButton* button);

@@ -10,7 +10,8 @@ class Window;
 
 // A window as assistive technology reads it: its buttons and its readable
 // windowless controls together, in reading order (top to bottom, then left
-// to right, as they lie now).
+// to right, as they lie now). Qt's own window interface lists only its
+// child widgets, which would leave out every readout.
 class AccessibleWindow : public QAccessibleWidget {
 public:
     explicit AccessibleWindow(Window* window);

@@ -21,7 +21,8 @@ struct ButtonState {
 // bottom and right, the face in its colour, the caption centred in the
 // painter's font, and a dotted focus rectangle inside when it has the focus.
 // Pressed, a shadow runs all round and the caption moves a pixel down and
-// right. Every edge lies on whole device pixels.
+// right. Every edge lies on whole device pixels. No style Qt brings paints
+// this face on every platform, nor shows a button's colour exactly.
 void paintClassicButton(QPainter& painter, const QRect& box, const ButtonState& state, const QString& caption);
 
 // The keyboard focus: every other pixel of a one-pixel rectangle lying just

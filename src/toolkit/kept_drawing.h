@@ -10,7 +10,10 @@ namespace toolkit {
 // The pixels of one drawing, kept while it stays the same. A drawing made
 // once onto a clear image and blended back gives exactly the pixels drawing
 // it again gives, so a long line only partly exposed, where others cross
-// it, costs a copy of that part instead of being stroked whole.
+// it, costs a copy of that part instead of being stroked whole. Measured,
+// processor time of one drag step while another build shared the machine:
+// 0.10 ms with it against 0.13 ms stroking the lines again at density 1,
+// 0.23 against 0.34 ms at density 2.
 class KeptDrawing {
 public:
     // Draws with draw(painter) everything within `bounds` (logical pixels).

@@ -14,7 +14,9 @@ namespace toolkit {
 // What a window draws once and keeps: circles and lines in twips, kept as an
 // image at the screen's density and blitted beneath the controls on every
 // paint. The figures are remembered too, so a move to a screen of another
-// density redraws them sharp.
+// density redraws them sharp. Qt's own examples keep a drawing so (an image
+// painted beneath, as scribble keeps its own); this one also remembers what
+// it drew, which a plain image cannot redraw at another density.
 class PersistentSurface {
 public:
     void clear(const QColor& background);

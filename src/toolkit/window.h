@@ -16,7 +16,10 @@ class OptionButton;
 // A top-level window laid out in twips. It paints, back to front: its
 // background or its persistent drawing, then its windowless controls in the
 // order they were made, each in front of those before it; native buttons lie
-// above all of them.
+// above all of them. What QWidget lacks for that: painting the windowless
+// controls in their order, keeping a persistent drawing, the keyboard focus
+// resting on a windowless control in its turn (window_focus.cpp), and a
+// pointer move reported in twips as the diagram's handler takes it.
 class Window : public QWidget {
     Q_OBJECT
 public:

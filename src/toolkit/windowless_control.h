@@ -18,8 +18,13 @@ class Window;
 // persistent drawing and below every push and option button. It joins its
 // window as it is made and leaves it as it goes. A property set reads back
 // exactly as set at once and repaints only the area that changed; setting
-// the value a property already has costs nothing. What a new caption looks
-// like is worked out as the next frame begins, and painted in that frame.
+// the value a property already has costs nothing.
+//
+// Why not Qt's own widgets: a QLabel lies in front of everything its parent
+// paints, while the diagram's spots and lines pass in front of some labels
+// and behind others, in one fixed order that the tool's look depends on
+// (the ground spot in front of the readouts, its line behind them). Painted
+// by their window, in that order, they keep it.
 class WindowlessControl {
 public:
     explicit WindowlessControl(Window& owner);
