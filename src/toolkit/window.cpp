@@ -131,13 +131,8 @@ void Window::drawLine(float x1, float y1, float x2, float y2, const QColor& colo
 
 void Window::invalidatePixels(const QRectF& area)
 {
-    invalidateWholePixels(area.adjusted(-1, -1, 1, 1).toAlignedRect());
-}
-
-void Window::invalidateWholePixels(const QRect& area)
-{
     // What lies outside the window changes nothing on screen.
-    const QRect pixels = area & rect();
+    const QRect pixels = area.adjusted(-1, -1, 1, 1).toAlignedRect() & rect();
     if (!pixels.isEmpty())
         update(pixels);
 }

@@ -59,10 +59,9 @@ public:
     // buttons or a label that takes the pointer do not arrive here.
     EventHandler<int, int, float, float> onPointerMove; // buttons, modifiers, x, y
 
-    // For the controls themselves: an area with a pixel of margin for
-    // antialiasing, or exactly these whole pixels.
+    // For the controls themselves: an area to repaint, with a pixel of
+    // margin for antialiasing.
     void invalidatePixels(const QRectF& area);
-    void invalidateWholePixels(const QRect& pixels);
     // A windowless control that takes the keyboard focus in its turn: after
     // the buttons, and after the windowless stops adopted before it (see
     // window_focus.cpp).

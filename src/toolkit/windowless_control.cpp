@@ -85,6 +85,4 @@ void WindowlessControl::paintFrame(QPainter& painter, const QRectF& box, double 
 
 void WindowlessControl::invalidate(const QRectF& area) { owner_.invalidatePixels(area); }
 
-void WindowlessControl::invalidateWholePixels(const QRect& pixels) { owner_.invalidateWholePixels(pixels); }
-
 } // namespace toolkit

@@ -104,7 +104,6 @@ protected:
     void invalidate(const QRectF& area);
     // What it paints, and its focus while it has it.
     QRectF repaintedArea() const { return hasFocus() ? paintedArea() | focusRing() : paintedArea(); }
-    void invalidateWholePixels(const QRect& pixels);
     // Tells assistive technology, when any listens, that the text changed.
     void announceTextChange(const QString& before) const;
 
