@@ -1,6 +1,6 @@
 // What a screen reader hears of the diagram: each spot with the focus says
 // its readout, and each key or click says what it changed, all read from
-// what the window shows, with the units in words.
+// the view the window shows, with the units in words.
 #include "diagram/diagram_state.h"
 #include "diagram/spoken.h"
 #include "main_window/form1.h"
@@ -29,22 +29,22 @@ QString Form1::readoutInWords(const toolkit::Shape& spot) const
 {
     if (&spot == &Vcmoyen) {
         const std::int16_t count = state_.SegmentCount;
-        return spoken::inWords(afterColon(Label3.caption()))
+        return spoken::inWords(afterColon(view_.Label3))
             + (count > 1 ? QStringLiteral(", %1 heures enregistrées").arg(count) : QStringLiteral(", 1 heure enregistrée"));
     }
     if (&spot == &Vfmoyen)
-        return spoken::inWords(afterColon(COGMean.caption()));
-    return spoken::inWords((&spot == &Vb ? Sail : &spot == &Vc ? Flow : COG).caption());
+        return spoken::inWords(afterColon(view_.COGMean));
+    return spoken::inWords(&spot == &Vb ? view_.Sail : &spot == &Vc ? view_.Flow : view_.COG);
 }
 
 // The wind window, its warning while it is red, and the VMG while shown.
 QString Form1::windInWords() const
 {
     QString words = spoken::windInWords(var.WindDir, var.WindAngleBoat);
-    if (const QString warning = Vent.accessibleDescription(); !warning.isEmpty())
-        words += QStringLiteral(", ") + warning;
-    if (!VMG.caption().isEmpty())
-        words += QStringLiteral(", ") + spoken::inWords(VMG.caption());
+    if (!view_.VentWarning.isEmpty())
+        words += QStringLiteral(", ") + view_.VentWarning;
+    if (!view_.VMG.isEmpty())
+        words += QStringLiteral(", ") + spoken::inWords(view_.VMG);
     return words;
 }
 
