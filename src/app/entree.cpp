@@ -3,6 +3,7 @@
 #include "app/tool_icon.h"
 #include "app/tool_name.h"
 #include "diagram/diagram_state.h"
+#include "diagram/fresh_diagram.h"
 #include "main_window/form1_design.h"
 #include "main_window/form1.h"
 #include "toolkit/event_handler.h"
@@ -39,16 +40,7 @@ void Entree::Main()
     }
 
     // The radius is still the previous run's here: 0 in the nested first run.
-    const float R = s.Radius;
-    s.CurrentX = static_cast<float>(0.2 * R);
-    s.CurrentY = static_cast<float>(-0.2 * R);
-    s.BoatX = static_cast<float>(-0.5 * R);
-    s.WindX = -10;
-    s.WindY = 10;
-    s.BoatY = static_cast<float>(-0.5 * R);
-
-    s.SegCurrentX.assign(static_cast<std::size_t>(s.LastSegment) + 1, 0.0f);
-    s.SegCurrentY.assign(static_cast<std::size_t>(s.LastSegment) + 1, 0.0f);
+    setDefaultVectors(s);
 
     const std::int16_t lastSegment = s.LastSegment;
     for (std::int16_t i = 0; i <= lastSegment; ++i) {
@@ -56,15 +48,8 @@ void Entree::Main()
         form.Heure(i).setValue(false);
     }
 
-    s.Radius = static_cast<float>(form.Shape1.height() / 2.2);
-    s.TwipsPerKnot = s.Radius / static_cast<float>(s.ScaleKnots);
-    // Half the sum of edge and size, not the middle of Shape1's box: the
-    // centre lies 60 twips right of and 30 above it. Kept on purpose, as the
-    // tool is designed: the rose, the spots and the pointer all go by this
-    // one centre, and every frame is drawn around it.
-    s.CenterX = (form.Shape1.left() + form.Shape1.width()) / 2;
-    s.CenterY = (form.Shape1.top() + form.Shape1.height()) / 2;
-    s.Pi = static_cast<float>(4.0 * std::atan(1.0));
+    const Box frame{form.Shape1.left(), form.Shape1.top(), form.Shape1.width(), form.Shape1.height()};
+    frameTheRose(s, frame);
 
     drawRose();
     form.Calcul();

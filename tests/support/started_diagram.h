@@ -1,11 +1,11 @@
 #pragma once
 
 #include "diagram/calcul.h"
+#include "diagram/fresh_diagram.h"
 #include "print_qstring.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
 
 // The diagram as start-up leaves it, worked out by the core alone, with no
@@ -37,20 +37,11 @@ inline DiagramState startedState()
 {
     DiagramState s;
     s.ScaleKnots = 10;
-    s.LastSegment = 23;
-    s.Radius = static_cast<float>(DesignedRose.height / 2.2);
-    s.TwipsPerKnot = s.Radius / static_cast<float>(s.ScaleKnots);
-    s.CenterX = (DesignedRose.left + DesignedRose.width) / 2;
-    s.CenterY = (DesignedRose.top + DesignedRose.height) / 2;
-    s.Pi = static_cast<float>(4.0 * std::atan(1.0));
-    const double R = s.Radius;
-    s.CurrentX = static_cast<float>(0.2 * R);
-    s.CurrentY = static_cast<float>(-0.2 * R);
-    s.BoatX = s.BoatY = static_cast<float>(-0.5 * R);
-    s.WindX = -10;
-    s.WindY = 10;
-    s.SegCurrentX.assign(24, 0.0f);
-    s.SegCurrentY.assign(24, 0.0f);
+    s.LastSegment = HourSegments - 1;
+    // As the start-up leaves it once its nested first start has framed the
+    // rose: the vectors laid out on that radius.
+    frameTheRose(s, DesignedRose);
+    setDefaultVectors(s);
     return s;
 }
 
