@@ -2,6 +2,8 @@
 
 #include "diagram/calcul.h"
 
+#include <utility>
+
 // Recomputes everything from the diagram state, then shows it: nothing is
 // kept from one call to the next but the headings of vectors with no
 // length, or of a current too weak to show a speed, and what a failed
@@ -10,7 +12,7 @@ void Form1::Calcul()
 {
     if (calculWatch)
         calculWatch(CalculMoment::Begins);
-    view_ = calculView({state_, var, numberLocale_}, view_);
+    view_ = calculView({state_, var, numberLocale_}, std::move(view_));
     showView(view_);
     if (calculWatch)
         calculWatch(CalculMoment::Ends);

@@ -70,8 +70,8 @@ private:
     // among those that show and hide with the means when its design says so.
     void designShowing(toolkit::WindowlessControl& control, form1_design::Showing showing);
 
-    // What shows only while some hour is recorded; COGMean is shown apart,
-    // once its text is ready.
+    // The legends and spots that show only while some hour is recorded; the
+    // mean lines show as every line does, by their own place in the view.
     std::vector<toolkit::WindowlessControl*> meanDisplay_;
 
     using enum form1_design::Colour;
@@ -124,9 +124,9 @@ public:
     DesignedShape Shape3{*this, {Panel, {4920, 60, 2052, 6612}}};
     DesignedLabel Label3{*this, {4980, 5940, 1932, 372},
                  {"XXX° YY.Y n", DarkGrey, LightRed, Centre, Bordered, ArialBold, 10.5}, WithTheMeans};
-    DesignedLine Lcmoyen{*this, {525, 1950, 1725, 2475, WindowBackground, 1}, "", HiddenWithTheMeans};
+    DesignedLine Lcmoyen{*this, {525, 1950, 1725, 2475, WindowBackground, 1}};
     DesignedShape Vfmoyen{*this, {DashedRing, {2760, 1800, 252, 252}, PaleGreen}, "route fond moyenne", HiddenWithTheMeans};
-    DesignedLine Lfmoyen{*this, {1125, 2475, 2325, 3000, WindowBackground, 1}, "", HiddenWithTheMeans};
+    DesignedLine Lfmoyen{*this, {1125, 2475, 2325, 3000, WindowBackground, 1}};
     DesignedShape Shape6{*this, {Disc, {120, 660, 252, 252}, Green}, "", WithTheMeans};
     DesignedShape Shape7{*this, {Disc, {120, 420, 252, 252}, Red}, "", WithTheMeans};
     DesignedLabel Label4{*this, {120, 120, 552, 252},
