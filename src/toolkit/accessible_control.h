@@ -9,7 +9,8 @@ class WindowlessControl;
 // What assistive technology reads of a windowless control: its role, name,
 // description and place on screen, and for text its every character and
 // line. Not a QObject: its control owns it and ends it. Qt reads widgets
-// only, and these controls are painted by their window.
+// only by their own interfaces, and a control is read as a whole, not
+// through the bare widget it paints on.
 class AccessibleControl : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     explicit AccessibleControl(const WindowlessControl& control) : control_(control) {}

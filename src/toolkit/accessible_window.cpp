@@ -23,12 +23,13 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     return nullptr;
 }
 
+// The windowless controls' bare widgets are read through their controls.
 std::vector<QWidget*> buttonsOf(const QWidget& window)
 {
     std::vector<QWidget*> buttons;
     for (QObject* child : window.children())
-        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
-            buttons.push_back(widget);
+        if (auto* button = qobject_cast<QAbstractButton*>(child))
+            buttons.push_back(button);
     return buttons;
 }
 } // namespace

@@ -21,8 +21,6 @@ void Label::setCaption(const QString& caption)
 {
     if (caption == caption_)
         return;
-    if (visible())
-        invalidate(paintedArea());
     // One test on the drag path when no assistive technology listens; what
     // is not shown is not read, nor announced.
     const bool announced = QAccessible::isActive() && readable();
@@ -30,6 +28,7 @@ void Label::setCaption(const QString& caption)
     caption_ = caption;
     caret_ = 0;
     fitHeight();
+    refresh();
     if (announced)
         announceTextChange(before);
 }
@@ -105,13 +104,6 @@ void Label::paint(QPainter& painter, const QRegion& /*exposed*/) const
     painter.setPen(foreColor_);
     layOutCaption(painter.font());
     layout_.paint(painter, textArea());
-}
-
-QRectF Label::paintedArea() const { return box().adjusted(-1, -1, 1, 1); }
-
-bool Label::takesPointerAt(QPointF pixel) const
-{
-    return takesPointer_ && box().contains(pixel);
 }
 
 } // namespace toolkit

@@ -18,7 +18,7 @@ enum class Alignment { Left, Centre };
 // width.
 class Label : public BoxedControl {
 public:
-    explicit Label(Window& owner) : BoxedControl(owner) {}
+    explicit Label(Window& owner) : BoxedControl(owner) { letPointerThrough(false); }
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -39,15 +39,15 @@ public:
 
     // Whether the pointer stops on it; when not, moves over it reach its
     // window.
-    void setTakesPointer(bool takes) { takesPointer_ = takes; }
+    void setTakesPointer(bool takes) { letPointerThrough(!takes); }
 
     // When on, the height follows the caption wrapped at the width.
     void setAutoHeight(bool on);
 
     void paint(QPainter& painter, const QRegion& exposed) const override;
-    QRectF paintedArea() const override;
-    bool takesPointerAt(QPointF pixel) const override;
-
+    // Its box: the edges lie on device pixels and the text is cut at them,
+    // so the pointer stops exactly where the label shows.
+    QRectF paintedArea() const override { return box(); }
 
     // Lets the keyboard focus rest on the text, where a screen reader reads
     // it as a read-only text field: line by line with Up and Down, Page Up
@@ -85,7 +85,6 @@ private:
     QFont font_;
     Alignment alignment_ = Alignment::Left;
     bool border_ = false;
-    bool takesPointer_ = true;
     bool autoHeight_ = false;
     bool readFromKeyboard_ = false;
     int caret_ = 0;

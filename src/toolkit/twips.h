@@ -33,6 +33,9 @@ inline QRectF pixelRect(double left, double top, double width, double height)
 
 inline QPointF pixelPoint(double x, double y) { return {toPixels(x), toPixels(y)}; }
 
+// The logical pixel a position lies in.
+inline QPoint pixelUnder(QPointF at) { return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))}; }
+
 // A box on whole logical pixels, each edge on the nearest pixel boundary, so
 // that its fill and one-pixel border come out crisp rather than smeared
 // over two rows; neighbours that meet in twips still meet in pixels.

@@ -168,15 +168,6 @@ void Window::paintEvent(QPaintEvent* event)
         surface_->paint(painter, size(), devicePixelRatioF(), event->region());
     else
         painter.fillRect(rect(), backColor_);
-
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The exact region, not its bounding box: a drag dirties areas far
-    // apart, and what lies only between them needs no painting.
-    const QRegion& exposed = event->region();
-    for (const WindowlessControl* control : controls())
-        if (control->visible() && exposed.intersects(control->paintedArea().toAlignedRect()))
-            control->paint(painter, exposed);
-    paintFocus(painter);
 }
 
 // Framing a window moves it, and by then Qt knows the frame.
@@ -194,13 +185,11 @@ void Window::moveEvent(QMoveEvent* event)
 void Window::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    // Over a native button the move is the button's, whether Qt hands on one
-    // the button ignored or one of a drag that started on the window.
-    if (childAt(at.toPoint()))
+    // Over a native button or a label that takes the pointer the move is
+    // that control's, whether Qt hands on one it ignored or one of a drag
+    // that started on the window. Every other control lets it through.
+    if (childAt(pixelUnder(at)))
         return;
-    for (const WindowlessControl* control : controls())
-        if (control->visible() && control->takesPointerAt(at))
-            return;
     if (onPointerMove)
         onPointerMove(pointerButtonMask(event->buttons()), modifierMask(event->modifiers()), toTwips(at.x()),
                       toTwips(at.y()));

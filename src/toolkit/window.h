@@ -13,13 +13,13 @@ namespace toolkit {
 class WindowlessControl;
 class OptionButton;
 
-// A top-level window laid out in twips. It paints, back to front: its
-// background or its persistent drawing, then its windowless controls in the
-// order they were made, each in front of those before it; native buttons lie
-// above all of them. What QWidget lacks for that: painting the windowless
-// controls in their order, keeping a persistent drawing, the keyboard focus
-// resting on a windowless control in its turn (window_focus.cpp), and a
-// pointer move reported in twips as the diagram's handler takes it.
+// A top-level window laid out in twips. It paints its background or its
+// persistent drawing; its windowless controls, child widgets in the order
+// they were made, lie in front of that, and its native buttons in front of
+// them all. What QWidget lacks for that: keeping a persistent drawing, the
+// keyboard focus resting on a windowless control in its turn
+// (window_focus.cpp), and a pointer move reported in twips as the diagram's
+// handler takes it.
 class Window : public QWidget {
     Q_OBJECT
 public:
@@ -31,8 +31,8 @@ public:
     void setBackColor(const QColor& colour);
 
     // The windowless controls, back to front: the order they were made in,
-    // which is the one order that painting, the pointer and assistive
-    // technology go by.
+    // which Qt stacks their widgets in, and which assistive technology goes
+    // by where they overlap.
     const std::vector<WindowlessControl*>& controls() const { return controls_; }
 
     // The outer height, title bar and borders included; the width stays.
@@ -58,10 +58,6 @@ public:
     // masks (input_masks.h), and the position in twips. Moves over native
     // buttons or a label that takes the pointer do not arrive here.
     EventHandler<int, int, float, float> onPointerMove; // buttons, modifiers, x, y
-
-    // For the controls themselves: an area to repaint, with a pixel of
-    // margin for antialiasing.
-    void invalidatePixels(const QRectF& area);
     // A windowless control that takes the keyboard focus in its turn: after
     // the buttons, and after the windowless stops adopted before it (see
     // window_focus.cpp).
@@ -88,10 +84,12 @@ protected:
 private:
     struct TabStop;
     std::vector<TabStop> tabCycle() const;
-    void showFocusOf(const WindowlessControl* control);
-    void paintFocus(QPainter& painter) const;
+    void showFocusOf(WindowlessControl* control);
     void announceFocus() const;
     int frameHeight() const;
+    // An area of the persistent drawing to repaint, with a pixel of margin
+    // for antialiasing.
+    void invalidatePixels(const QRectF& area);
 
     QColor backColor_;
     std::optional<PersistentSurface> surface_;

@@ -4,14 +4,12 @@
 // cycle runs through both kinds: the buttons in Qt's own order (the order
 // they were made in, unless QWidget::setTabOrder changed it), then the
 // windowless controls in the order they became tab stops.
-#include "toolkit/classic_look.h"
 #include "toolkit/input_masks.h"
 #include "toolkit/windowless_control.h"
 #include "toolkit/window.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -123,25 +121,17 @@ void Window::announceFocus() const
 void Window::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    const WindowlessControl* had = focused_;
+    WindowlessControl* had = focused_;
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         focused_ = nullptr;
     showFocusOf(had);
 }
 
-void Window::showFocusOf(const WindowlessControl* control)
+// A control paints its own focus ring, on the widget that grows to hold it.
+void Window::showFocusOf(WindowlessControl* control)
 {
     if (control)
-        invalidatePixels(control->focusRing());
-}
-
-void Window::paintFocus(QPainter& painter) const
-{
-    if (!focused_ || !hasFocus() || !focused_->visible())
-        return;
-    // Whole device pixels, each exactly black or white.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    paintFocusRing(painter, focused_->focusRing());
+        control->refresh();
 }
 
 } // namespace toolkit

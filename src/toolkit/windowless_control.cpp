@@ -1,14 +1,65 @@
 #include "toolkit/windowless_control.h"
 
 #include "toolkit/accessible_control.h"
+#include "toolkit/classic_look.h"
+#include "toolkit/twips.h"
 #include "toolkit/window.h"
 
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace toolkit {
 
-WindowlessControl::WindowlessControl(Window& owner) : owner_(owner) { owner_.adopt(this); }
+namespace {
+// What a control paints on: its painter works in the window's coordinates,
+// so a control paints the same pixels wherever its widget lies.
+class ControlWidget : public QWidget {
+public:
+    ControlWidget(const WindowlessControl& control, Window& window) : QWidget(&window), control_(control)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Beneath the window's native buttons, made before it or after.
+        for (QObject* sibling : window.children())
+            if (auto* button = qobject_cast<QAbstractButton*>(sibling)) {
+                stackUnder(button);
+                break;
+            }
+        show();
+    }
+
+protected:
+    // Only a label that takes the pointer gets here. It keeps a move over
+    // it; one of a drag that started on it and left it goes on to the window.
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        event->setAccepted(rect().contains(pixelUnder(event->position())));
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-pos());
+        control_.paint(painter, event->region().translated(pos()));
+        if (!control_.hasFocus())
+            return;
+        // Whole device pixels, each exactly black or white.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        paintFocusRing(painter, control_.focusRing());
+    }
+
+private:
+    const WindowlessControl& control_;
+};
+} // namespace
+
+WindowlessControl::WindowlessControl(Window& owner) : owner_(owner), widget_(std::make_unique<ControlWidget>(*this, owner))
+{
+    owner_.adopt(this);
+}
 
 WindowlessControl::~WindowlessControl()
 {
@@ -17,15 +68,27 @@ WindowlessControl::~WindowlessControl()
         QAccessible::deleteAccessibleInterface(accessibleId_);
 }
 
+bool WindowlessControl::visible() const { return !widget_->isHidden(); }
+
 void WindowlessControl::setVisible(bool visible)
 {
-    if (visible_ == visible)
+    if (this->visible() == visible)
         return;
     const bool wasReadable = readable();
-    visible_ = visible;
-    invalidate(repaintedArea());
+    widget_->setVisible(visible);
     if (QAccessible::isActive() && readable() != wasReadable)
         announce(visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+}
+
+void WindowlessControl::refresh()
+{
+    widget_->setGeometry(repaintedArea().toAlignedRect());
+    widget_->update();
+}
+
+void WindowlessControl::letPointerThrough(bool through)
+{
+    widget_->setAttribute(Qt::WA_TransparentForMouseEvents, through);
 }
 
 void WindowlessControl::setAccessibleName(const QString& name)
@@ -82,7 +145,5 @@ void WindowlessControl::paintFrame(QPainter& painter, const QRectF& box, double 
     frame.addRect(box.adjusted(pixels, pixels, -pixels, -pixels));
     painter.fillPath(frame, colour); // odd-even: the ring between the two
 }
-
-void WindowlessControl::invalidate(const QRectF& area) { owner_.invalidatePixels(area); }
 
 } // namespace toolkit

@@ -7,24 +7,26 @@
 #include <QRegion>
 #include <QString>
 
+#include <memory>
+
 class QColor;
 class QPainter;
+class QWidget;
 
 namespace toolkit {
 
 class Window;
 
-// A windowless control (label, shape, line): its window paints it, above the
-// persistent drawing and below every push and option button. It joins its
-// window as it is made and leaves it as it goes. A property set reads back
-// exactly as set at once and repaints only the area that changed; setting
-// the value a property already has costs nothing.
-//
-// Why not Qt's own widgets: a QLabel lies in front of everything its parent
-// paints, while the diagram's spots and lines pass in front of some labels
-// and behind others, in one fixed order that the tool's look depends on
-// (the ground spot in front of the readouts, its line behind them). Painted
-// by their window, in that order, they keep it.
+// A control drawn rather than native (label, shape, line), above its
+// window's persistent drawing and below every push and option button. Each
+// paints on a child widget of its window that covers just what it paints:
+// Qt stacks siblings in the order they were made, each in front of those
+// before it, and one that leaves its background unfilled lets them show
+// through. So the diagram's one fixed order (the ground spot in front of the
+// readouts, its line behind them) is the order the controls are made in, and
+// Qt works out what to repaint and which control the pointer is over. A
+// property set reads back exactly as set at once; setting the value a
+// property already has costs nothing.
 class WindowlessControl {
 public:
     explicit WindowlessControl(Window& owner);
@@ -32,7 +34,7 @@ public:
     WindowlessControl(const WindowlessControl&) = delete;
     WindowlessControl& operator=(const WindowlessControl&) = delete;
 
-    bool visible() const { return visible_; }
+    bool visible() const;
     void setVisible(bool visible);
 
     // Paints in the window's logical pixels. Only `exposed` is being
@@ -40,8 +42,9 @@ public:
     virtual void paint(QPainter& painter, const QRegion& exposed) const = 0;
     // What paint() may touch, in logical pixels.
     virtual QRectF paintedArea() const = 0;
-    // Whether the pointer stops here instead of reaching the window.
-    virtual bool takesPointerAt(QPointF /*pixel*/) const { return false; }
+    // Fits the widget to what the control shows now, its focus included,
+    // and repaints it.
+    void refresh();
 
     // The keyboard, for a control its window has as a tab stop: whether it
     // has the focus, where that is shown, and the keys pressed meanwhile
@@ -72,7 +75,7 @@ public:
     // The text shown, each line break as a line feed; empty for a figure.
     virtual QString accessibleText() const { return {}; }
     // Whether assistive technology finds it among its window's children.
-    virtual bool readable() const { return visible_ && !accessibleName_.isEmpty(); }
+    virtual bool readable() const { return visible() && !accessibleName_.isEmpty(); }
     // Where it lies on its window, in logical pixels.
     virtual QRectF accessibleArea() const { return paintedArea(); }
     // Where one character of that text lies, likewise; empty where none.
@@ -85,23 +88,19 @@ public:
     QAccessibleInterface* accessible() const;
 
 protected:
-    // Sets a property, repainting the union of the old and new areas when
-    // the value really changes.
+    // Sets a property, repainting the control when the value really changes.
     template <class T, class U>
     void assign(T& property, const U& value)
     {
         if (property == value)
             return;
-        if (!visible_) {
-            property = value;
-            return;
-        }
-        const QRectF before = repaintedArea();
         property = value;
-        invalidate(before | repaintedArea());
+        refresh();
     }
 
-    void invalidate(const QRectF& area);
+    // Whether pointer moves over it reach its window; a control that stops
+    // them keeps them from the window's handler.
+    void letPointerThrough(bool through);
     // What it paints, and its focus while it has it.
     QRectF repaintedArea() const { return hasFocus() ? paintedArea() | focusRing() : paintedArea(); }
     // Tells assistive technology, when any listens, that the text changed.
@@ -116,7 +115,7 @@ private:
     void setAnnounced(QString& property, const QString& value, QAccessible::Event change);
 
     Window& owner_;
-    bool visible_ = true;
+    std::unique_ptr<QWidget> widget_;
     bool tabStop_ = false;
     QString accessibleName_;
     QString accessibleDescription_;

@@ -2,10 +2,8 @@
 
 #include "main_window/form1.h"
 #include "support/diagram_events.h"
-#include "support/form_controls.h"
 #include "toolkit/twips.h"
 
-#include <cmath>
 
 namespace {
 double squared(double value) { return value * value; }
@@ -31,14 +29,10 @@ Landing landingOf(const PointerMove& move, const Form1& form, const DiagramState
     Landing landing;
     if (move.overHelp)
         return landing;
-    const QPoint under(static_cast<int>(std::floor(move.pixel.x())), static_cast<int>(std::floor(move.pixel.y())));
-    // Buttons and enabled labels take the pointer for themselves, also
+    // Buttons and labels that take the pointer keep it for themselves, also
     // from a drag that started on the window.
-    if (form.childAt(under))
+    if (form.childAt(toolkit::pixelUnder(move.pixel)))
         return landing;
-    for (const toolkit::Label* label : labelsOf(form))
-        if (label->visible() && label->takesPointerAt(move.pixel))
-            return landing;
 
     landing.at = {toolkit::toTwips(move.pixel.x()) - s.CenterX, toolkit::toTwips(move.pixel.y()) - s.CenterY};
     const double x = landing.at.x, y = landing.at.y;

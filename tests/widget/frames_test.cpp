@@ -1,5 +1,6 @@
 #include "support/recorded_tool.h"
 
+#include <QAbstractButton>
 #include <QPaintEvent>
 #include <QtMath>
 
@@ -31,8 +32,8 @@ public:
     explicit PaintWatch(Form1& form)
     {
         form.installEventFilter(this);
-        for (QWidget* child : form.findChildren<QWidget*>())
-            child->installEventFilter(this);
+        for (QAbstractButton* button : form.findChildren<QAbstractButton*>())
+            button->installEventFilter(this);
         window_ = &form;
     }
     int buttonPaints = 0;
