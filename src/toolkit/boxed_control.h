@@ -18,12 +18,15 @@ public:
     void setTop(float twips) { assign(top_, checkedTwips(twips)); }
     void setWidth(float twips) { assign(width_, checkedTwips(twips)); }
     void setHeight(float twips) { assign(height_, checkedTwips(twips)); }
+    // Each value is checked before any is set.
+    void moveTo(float left, float top)
+    {
+        assignTogether(std::tie(left_, top_), std::tuple{checkedTwips(left), checkedTwips(top)});
+    }
     void setBox(float left, float top, float width, float height)
     {
-        setLeft(left);
-        setTop(top);
-        setWidth(width);
-        setHeight(height);
+        assignTogether(std::tie(left_, top_, width_, height_),
+                       std::tuple{checkedTwips(left), checkedTwips(top), checkedTwips(width), checkedTwips(height)});
     }
 
     QRectF accessibleArea() const override { return pixelRect(left_, top_, width_, height_); }

@@ -6,12 +6,11 @@
 
 namespace toolkit {
 
+// Each value is checked before any is set.
 void Line::setEnds(float x1, float y1, float x2, float y2)
 {
-    setX1(x1);
-    setY1(y1);
-    setX2(x2);
-    setY2(y2);
+    assignTogether(std::tie(x1_, y1_, x2_, y2_),
+                   std::tuple{checkedTwips(x1), checkedTwips(y1), checkedTwips(x2), checkedTwips(y2)});
 }
 
 void Line::paint(QPainter& painter, const QRegion& exposed) const

@@ -80,10 +80,14 @@ void WindowlessControl::setVisible(bool visible)
         announce(visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
+// A widget Qt moves or resizes it repaints, and what it uncovers.
 void WindowlessControl::refresh()
 {
-    widget_->setGeometry(repaintedArea().toAlignedRect());
-    widget_->update();
+    const QRect area = repaintedArea().toAlignedRect();
+    if (area == widget_->geometry())
+        widget_->update();
+    else
+        widget_->setGeometry(area);
 }
 
 void WindowlessControl::letPointerThrough(bool through)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <tuple>
 
 class QColor;
 class QPainter;
@@ -92,9 +93,16 @@ protected:
     template <class T, class U>
     void assign(T& property, const U& value)
     {
-        if (property == value)
+        assignTogether(std::tie(property), std::tuple<U>{value});
+    }
+    // Sets properties that change together (std::tie of them), moving and
+    // repainting the control once.
+    template <class Properties, class Values>
+    void assignTogether(Properties properties, const Values& values)
+    {
+        if (properties == values)
             return;
-        property = value;
+        properties = values;
         refresh();
     }
 
