@@ -1,5 +1,7 @@
 #include "toolkit/kept_drawing.h"
 
+#include "toolkit/device_pixels.h"
+
 #include <cmath>
 
 namespace toolkit {
@@ -9,10 +11,8 @@ void KeptDrawing::blend(QPainter& painter, const QRegion& exposed) const
     const double ratio = pixels_.devicePixelRatio();
     const QRectF kept(origin_, QSizeF(pixels_.size()) / ratio);
     // Each part lies on whole device pixels, up to the rounding of its place
-    // divided by a ratio such as 1.25: antialiased, its edges would blend
-    // that rounding error in as a faint fringe.
-    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    // divided by a ratio such as 1.25.
+    const OnWholeDevicePixels aliased(painter);
     const auto copy = [&](const QRect& source) {
         painter.drawImage(QRectF(origin_ + QPointF(source.topLeft()) / ratio, QSizeF(source.size()) / ratio), pixels_,
                           source);
@@ -34,7 +34,6 @@ void KeptDrawing::blend(QPainter& painter, const QRegion& exposed) const
     }
     for (const QRect& source : cut)
         copy(source);
-    painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 } // namespace toolkit

@@ -95,11 +95,13 @@ int Label::textFlags() const
 
 void Label::paint(QPainter& painter, const QRegion& /*exposed*/) const
 {
-    const QRectF box = onDevicePixels(painter, this->box());
-    painter.fillRect(box, backColor_);
-    const double border = deviceLineWidth(painter, BorderPixels);
-    if (border_)
-        paintFrame(painter, box, border, Qt::black);
+    {
+        const OnWholeDevicePixels aliased(painter);
+        const QRectF box = onDevicePixels(painter, this->box());
+        painter.fillRect(box, backColor_);
+        if (border_)
+            paintFrame(painter, box, deviceLineWidth(painter, BorderPixels), Qt::black);
+    }
     painter.setFont(font_);
     painter.setPen(foreColor_);
     layOutCaption(painter.font());

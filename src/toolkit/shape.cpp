@@ -27,6 +27,7 @@ void Shape::paint(QPainter& painter, const QRegion& /*exposed*/) const
     const double width = rectangle ? deviceLineWidth(painter, outlinePixels_) : outlinePixels_;
     const bool outlined = outline_ != Outline::None;
     if (rectangle && outline_ != Outline::Dashed) {
+        const OnWholeDevicePixels aliased(painter);
         if (fillColor_.isValid())
             painter.fillRect(box, fillColor_);
         if (outlined)
