@@ -30,7 +30,7 @@ public:
     void step()
     {
         QKeyEvent press(QEvent::KeyPress, up_ ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(&form(), &press);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
         up_ = !up_;
         paintFrame();
     }

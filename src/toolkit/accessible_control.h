@@ -8,15 +8,15 @@ class WindowlessControl;
 
 // What assistive technology reads of a windowless control: its role, name,
 // description and place on screen, and for text its every character and
-// line. Not a QObject: its control owns it and ends it. Qt reads widgets
-// only by their own interfaces, and a control is read as a whole, not
-// through the bare widget it paints on.
+// line. The interface of the bare widget the control paints on, which Qt
+// makes when first asked and ends with the widget: Qt's own interface for
+// a plain widget knows nothing of what is painted on it.
 class AccessibleControl : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
-    explicit AccessibleControl(const WindowlessControl& control) : control_(control) {}
+    AccessibleControl(const WindowlessControl& control, QObject* widget) : control_(control), widget_(widget) {}
 
     bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
+    QObject* object() const override { return widget_; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -52,6 +52,7 @@ private:
     bool hasText() const;
 
     const WindowlessControl& control_;
+    QObject* const widget_;
 };
 
 } // namespace toolkit

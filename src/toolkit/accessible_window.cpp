@@ -1,6 +1,7 @@
 #include "toolkit/accessible_window.h"
 
 #include "toolkit/accessible_button.h"
+#include "toolkit/accessible_control.h"
 #include "toolkit/windowless_control.h"
 #include "toolkit/option_button.h"
 #include "toolkit/push_button.h"
@@ -15,6 +16,8 @@ namespace toolkit {
 namespace {
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
+    if (const WindowlessControl* control = WindowlessControl::paintedOn(object))
+        return new AccessibleControl(*control, object);
     if (className == QLatin1String(Window::staticMetaObject.className()))
         return new AccessibleWindow(static_cast<Window*>(object));
     if (className == QLatin1String(OptionButton::staticMetaObject.className())
@@ -90,13 +93,6 @@ QAccessibleInterface* AccessibleWindow::childAt(int x, int y) const
         if (control->readable() && control->accessibleArea().contains(at))
             return control->accessible();
     return nullptr;
-}
-
-// A windowless control with the focus is where the window's focus lies.
-QAccessibleInterface* AccessibleWindow::focusChild() const
-{
-    const WindowlessControl* focused = toolkitWindow().focusedControl();
-    return focused && focused->hasFocus() ? focused->accessible() : QAccessibleWidget::focusChild();
 }
 
 } // namespace toolkit

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 
 namespace toolkit {
 
@@ -137,12 +139,12 @@ void Window::invalidatePixels(const QRectF& area)
         update(pixels);
 }
 
-void Window::release(const WindowlessControl* control)
+void Window::release(const WindowlessControl* control) { std::erase(controls_, control); }
+
+WindowlessControl* Window::focusedControl() const
 {
-    std::erase(controls_, control);
-    std::erase(windowlessStops_, control);
-    if (focused_ == control)
-        focused_ = nullptr;
+    const auto focused = std::ranges::find_if(controls_, [](const WindowlessControl* control) { return control->hasFocus(); });
+    return focused == controls_.end() ? nullptr : *focused;
 }
 
 void Window::selectOnly(const OptionButton* chosen)

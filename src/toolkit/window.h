@@ -2,6 +2,7 @@
 
 #include "toolkit/event_handler.h"
 #include "toolkit/persistent_surface.h"
+#include "toolkit/windowless_control.h"
 
 #include <QWidget>
 
@@ -10,16 +11,13 @@
 
 namespace toolkit {
 
-class WindowlessControl;
 class OptionButton;
 
 // A top-level window laid out in twips. It paints its background or its
 // persistent drawing; its windowless controls, child widgets in the order
 // they were made, lie in front of that, and its native buttons in front of
-// them all. What QWidget lacks for that: keeping a persistent drawing, the
-// keyboard focus resting on a windowless control in its turn
-// (window_focus.cpp), and a pointer move reported in twips as the diagram's
-// handler takes it.
+// them all. What QWidget lacks for that: keeping a persistent drawing, and
+// a pointer move reported in twips as the diagram's handler takes it.
 class Window : public QWidget {
     Q_OBJECT
 public:
@@ -58,12 +56,9 @@ public:
     // masks (input_masks.h), and the position in twips. Moves over native
     // buttons or a label that takes the pointer do not arrive here.
     EventHandler<int, int, float, float> onPointerMove; // buttons, modifiers, x, y
-    // A windowless control that takes the keyboard focus in its turn: after
-    // the buttons, and after the windowless stops adopted before it (see
-    // window_focus.cpp).
-    void adoptTabStop(WindowlessControl* control) { windowlessStops_.push_back(control); }
-    WindowlessControl* focusedControl() const { return focused_; }
-    void focusControl(WindowlessControl* control, Qt::FocusReason reason);
+    // The windowless control with the keyboard focus, if any.
+    WindowlessControl* focusedControl() const;
+    void focusControl(WindowlessControl* control, Qt::FocusReason reason) { control->setFocus(reason); }
     void joinOptionGroup(OptionButton* button) { optionButtons_.push_back(button); }
     // A windowless control joins its window as it is made, and leaves it as
     // it goes.
@@ -76,16 +71,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    struct TabStop;
-    std::vector<TabStop> tabCycle() const;
-    void showFocusOf(WindowlessControl* control);
-    void announceFocus() const;
     int frameHeight() const;
     // An area of the persistent drawing to repaint, with a pixel of margin
     // for antialiasing.
@@ -95,8 +82,6 @@ private:
     std::optional<PersistentSurface> surface_;
     std::vector<WindowlessControl*> controls_; // back to front
     std::vector<OptionButton*> optionButtons_;
-    std::vector<WindowlessControl*> windowlessStops_;
-    WindowlessControl* focused_ = nullptr; // while the window itself has the focus
 
     // An outer height in pixels, asked for before the window had a frame.
     std::optional<int> unframedOuterHeight_;

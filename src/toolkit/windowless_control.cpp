@@ -2,10 +2,13 @@
 
 #include "toolkit/accessible_control.h"
 #include "toolkit/classic_look.h"
+#include "toolkit/input_masks.h"
 #include "toolkit/twips.h"
 #include "toolkit/window.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,7 +21,7 @@ namespace {
 // so a control paints the same pixels wherever its widget lies.
 class ControlWidget : public QWidget {
 public:
-    ControlWidget(const WindowlessControl& control, Window& window) : QWidget(&window), control_(control)
+    ControlWidget(WindowlessControl& control, Window& window) : QWidget(&window), control(control)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         // Beneath the window's native buttons, made before it or after.
@@ -29,6 +32,8 @@ public:
             }
         show();
     }
+
+    WindowlessControl& control;
 
 protected:
     // Only a label that takes the pointer gets here. It keeps a move over
@@ -43,16 +48,17 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(-pos());
-        control_.paint(painter, event->region().translated(pos()));
-        if (!control_.hasFocus())
+        control.paint(painter, event->region().translated(pos()));
+        if (!control.hasFocus())
             return;
         // Whole device pixels, each exactly black or white.
         painter.setRenderHint(QPainter::Antialiasing, false);
-        paintFocusRing(painter, control_.focusRing());
+        paintFocusRing(painter, control.focusRing());
     }
 
-private:
-    const WindowlessControl& control_;
+    void keyPressEvent(QKeyEvent* event) override { control.keyDown(event->key(), modifierMask(event->modifiers())); }
+    void focusInEvent(QFocusEvent*) override { control.refresh(); }
+    void focusOutEvent(QFocusEvent*) override { control.refresh(); }
 };
 } // namespace
 
@@ -61,11 +67,27 @@ WindowlessControl::WindowlessControl(Window& owner) : owner_(owner), widget_(std
     owner_.adopt(this);
 }
 
-WindowlessControl::~WindowlessControl()
+WindowlessControl::~WindowlessControl() { owner_.release(this); }
+
+const WindowlessControl* WindowlessControl::paintedOn(const QObject* widget)
 {
-    owner_.release(this);
-    if (accessibleId_)
-        QAccessible::deleteAccessibleInterface(accessibleId_);
+    const auto* painted = dynamic_cast<const ControlWidget*>(widget);
+    return painted ? &painted->control : nullptr;
+}
+
+bool WindowlessControl::hasFocus() const { return widget_->hasFocus(); }
+
+void WindowlessControl::setFocus(Qt::FocusReason reason) { widget_->setFocus(reason); }
+
+void WindowlessControl::becomeTabStop()
+{
+    tabStop_ = true;
+    widget_->setFocusPolicy(Qt::TabFocus);
+    QWidget* last = &owner_;
+    for (QWidget* widget = owner_.nextInFocusChain(); widget != &owner_; widget = widget->nextInFocusChain())
+        if (widget != widget_.get() && (widget->focusPolicy() & Qt::TabFocus))
+            last = widget;
+    QWidget::setTabOrder(last, widget_.get());
 }
 
 bool WindowlessControl::visible() const { return !widget_->isHidden(); }
@@ -74,10 +96,8 @@ void WindowlessControl::setVisible(bool visible)
 {
     if (this->visible() == visible)
         return;
-    const bool wasReadable = readable();
+    // Qt tells assistive technology.
     widget_->setVisible(visible);
-    if (QAccessible::isActive() && readable() != wasReadable)
-        announce(visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
 // A widget Qt moves or resizes it repaints, and what it uncovers.
@@ -116,9 +136,7 @@ void WindowlessControl::setAnnounced(QString& property, const QString& value, QA
 
 QAccessibleInterface* WindowlessControl::accessible() const
 {
-    if (!accessibleId_)
-        accessibleId_ = QAccessible::registerAccessibleInterface(new AccessibleControl(*this));
-    return QAccessible::accessibleInterface(accessibleId_);
+    return QAccessible::queryAccessibleInterface(widget_.get());
 }
 
 void WindowlessControl::announce(QAccessible::Event event) const

@@ -49,9 +49,13 @@ public:
 
     // The keyboard, for a control its window has as a tab stop: whether it
     // has the focus, where that is shown, and the keys pressed meanwhile
-    // (Qt's key code, and the modifier mask of input_masks.h).
+    // (Qt's key code, and the modifier mask of input_masks.h). Its widget
+    // holds Qt's focus, so Qt's focus chain and Qt's own announcements of
+    // the focus serve it.
     bool hasFocus() const;
-    // Makes it a tab stop of its window, after those it already has.
+    void setFocus(Qt::FocusReason reason);
+    // Makes it a tab stop of its window, after every tab stop it already
+    // has, buttons included.
     void becomeTabStop();
     virtual QRectF focusArea() const { return paintedArea(); }
     // Where the focus is drawn around it, clear of what it surrounds.
@@ -85,8 +89,10 @@ public:
     // from the keyboard.
     virtual int accessibleCaret() const { return 0; }
     Window& window() const { return owner_; }
-    // Made when assistive technology first asks, owned by this control.
+    // Its widget's, made by Qt when assistive technology first asks.
     QAccessibleInterface* accessible() const;
+    // The control whose widget that is, if any.
+    static const WindowlessControl* paintedOn(const QObject* widget);
 
 protected:
     // Sets a property, repainting the control when the value really changes.
@@ -128,7 +134,6 @@ private:
     QString accessibleName_;
     QString accessibleDescription_;
     std::function<QString()> describe_;
-    mutable QAccessible::Id accessibleId_ = 0;
 };
 
 } // namespace toolkit

@@ -121,7 +121,7 @@ private:
         constexpr int Round = HeldKeyRepeats - Warmup;
         for (int i = 0; i < count; ++i, ++heldRepeats_) {
             const float boatX = s_.BoatX;
-            QTest::keyClick(&form_, heldRepeats_ % Round < Round / 2 ? Qt::Key_Right : Qt::Key_Left);
+            QTest::keyClick(QApplication::focusWidget(), heldRepeats_ % Round < Round / 2 ? Qt::Key_Right : Qt::Key_Left);
             QCoreApplication::processEvents();
             if (s_.BoatX == boatX)
                 fail(QStringLiteral("a held key left the boat where it was"));

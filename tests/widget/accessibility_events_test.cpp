@@ -5,6 +5,7 @@
 #include "support/reader.h"
 
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScopeGuard>
 
@@ -126,7 +127,7 @@ TEST(AccessibilityActive, EachKeyAndClickSaysOnceWhatItChangedInWords)
     EXPECT_EQ(form.Vb.accessible()->text(QAccessible::Description), QString::fromUtf8("7,1 nœuds, 315 degrés"));
     said();
     for (int i = 0; i < 10; ++i) // as a key held down repeats
-        QTest::keyClick(&form, Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     const std::vector<QString> steps = said();
     ASSERT_EQ(steps.size(), 10u) << "one announcement a step";
     EXPECT_EQ(steps.back(), QString::fromUtf8("bateau, 8,1 nœuds, 315 degrés. route fond, ")
@@ -137,7 +138,7 @@ TEST(AccessibilityActive, EachKeyAndClickSaysOnceWhatItChangedInWords)
     tool.state().WindY = tool.state().BoatY;
     form.Calcul();
     form.focusControl(&form.Lv1, Qt::TabFocusReason);
-    QTest::keyClick(&form, Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     const std::vector<QString> wind = said();
     ASSERT_EQ(wind.size(), 1u);
     EXPECT_TRUE(wind.front().startsWith(QStringLiteral("vent, 316 degrés, angle au bateau 1 degrés, angle du vent au bateau "

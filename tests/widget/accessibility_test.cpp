@@ -149,7 +149,7 @@ TEST(Accessibility, TheHelpTextHasTheKeyboardAndItsCaretMovesByLineByCharacterAn
         {Qt::Key_Home, Qt::ControlModifier, 0},
     };
     for (const auto& [key, modifiers, caret] : steps) {
-        QTest::keyClick(&help, key, modifiers);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         EXPECT_EQ(text->textInterface()->cursorPosition(), caret) << key;
     }
     EXPECT_EQ(help.Label1.caption(), help::assembleHelpText(u'\r'));

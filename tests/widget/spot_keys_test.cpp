@@ -32,7 +32,7 @@ protected:
     using Stop = std::variant<QWidget*, toolkit::WindowlessControl*>;
     Stop focused() const
     {
-        if (form.hasFocus() && form.focusedControl())
+        if (form.focusedControl())
             return form.focusedControl();
         return QApplication::focusWidget();
     }
