@@ -4,11 +4,7 @@
 // one where it reads back what its design shows before the first recompute.
 
 namespace {
-void place(toolkit::BoxedControl& control, const Box& box)
-{
-    control.setLeft(box.left);
-    control.setTop(box.top);
-}
+void place(toolkit::BoxedControl& control, const Box& box) { control.moveTo(box.left, box.top); }
 
 void draw(toolkit::Line& line, const Segment& segment)
 {

@@ -3,6 +3,8 @@
 #include "toolkit/windowless_control.h"
 #include "toolkit/twips.h"
 
+#include <tuple>
+
 namespace toolkit {
 
 // A windowless control that covers a box given in twips.
@@ -18,6 +20,12 @@ public:
     void setTop(float twips) { assign(top_, checkedTwips(twips)); }
     void setWidth(float twips) { assign(width_, checkedTwips(twips)); }
     void setHeight(float twips) { assign(height_, checkedTwips(twips)); }
+    // Left, then top, each checked as by its own setter, repainted once.
+    void moveTo(float left, float top)
+    {
+        const float checkedLeft = checkedTwips(left);
+        assign(std::tie(left_, top_), std::tuple(checkedLeft, checkedTwips(top)));
+    }
     void setBox(float left, float top, float width, float height)
     {
         setLeft(left);

@@ -4,14 +4,15 @@
 
 #include <QPainter>
 
+#include <tuple>
+
 namespace toolkit {
 
+// Each end checked in turn, as by its own setter; the line repainted once.
 void Line::setEnds(float x1, float y1, float x2, float y2)
 {
-    setX1(x1);
-    setY1(y1);
-    setX2(x2);
-    setY2(y2);
+    const std::tuple ends{checkedTwips(x1), checkedTwips(y1), checkedTwips(x2), checkedTwips(y2)};
+    assign(std::tie(x1_, y1_, x2_, y2_), ends);
 }
 
 void Line::paint(QPainter& painter, const QRegion& exposed) const

@@ -86,9 +86,12 @@ public:
 
 protected:
     // Sets a property, repainting the union of the old and new areas when
-    // the value really changes.
+    // the value really changes. Several properties that change together
+    // (std::tie of them) repaint once: each repaint request grows Qt's
+    // dirty region, which cost most of a recompute when a spot's left and
+    // top, or a line's four ends, asked one by one.
     template <class T, class U>
-    void assign(T& property, const U& value)
+    void assign(T&& property, const U& value)
     {
         if (property == value)
             return;
