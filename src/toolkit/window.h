@@ -99,6 +99,7 @@ private:
     std::vector<OptionButton*> optionButtons_;
     std::vector<WindowlessControl*> windowlessStops_;
     WindowlessControl* focused_ = nullptr; // while the window itself has the focus
+    std::vector<QRect> askedSinceFrame_; // repaint requests not yet painted
 
     // An outer height in pixels, asked for before the window had a frame.
     std::optional<int> unframedOuterHeight_;
