@@ -22,7 +22,7 @@ void Label::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     if (visible())
-        invalidate(paintedArea());
+        window().invalidatePixels(paintedArea());
     // One test on the drag path when no assistive technology listens; what
     // is not shown is not read, nor announced.
     const bool announced = QAccessible::isActive() && readable();

@@ -23,7 +23,7 @@ void WindowlessControl::setVisible(bool visible)
         return;
     const bool wasReadable = readable();
     visible_ = visible;
-    invalidate(repaintedArea());
+    owner_.invalidatePixels(repaintedArea());
     if (QAccessible::isActive() && readable() != wasReadable)
         announce(visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
@@ -82,7 +82,5 @@ void WindowlessControl::paintFrame(QPainter& painter, const QRectF& box, double 
     frame.addRect(box.adjusted(pixels, pixels, -pixels, -pixels));
     painter.fillPath(frame, colour); // odd-even: the ring between the two
 }
-
-void WindowlessControl::invalidate(const QRectF& area) { owner_.invalidatePixels(area); }
 
 } // namespace toolkit

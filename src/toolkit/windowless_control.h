@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/event_handler.h"
+#include "toolkit/window.h"
 
 #include <QAccessible>
 #include <QRectF>
@@ -12,7 +13,6 @@ class QPainter;
 
 namespace toolkit {
 
-class Window;
 
 // A windowless control (label, shape, line): its window paints it, above the
 // persistent drawing and below every push and option button. It joins its
@@ -101,10 +101,9 @@ protected:
         }
         const QRectF before = repaintedArea();
         property = value;
-        invalidate(before | repaintedArea());
+        owner_.invalidatePixels(before | repaintedArea());
     }
 
-    void invalidate(const QRectF& area);
     // What it paints, and its focus while it has it.
     QRectF repaintedArea() const { return hasFocus() ? paintedArea() | focusRing() : paintedArea(); }
     // Tells assistive technology, when any listens, that the text changed.
