@@ -80,6 +80,25 @@ void BM_DragStep(benchmark::State& state)
 }
 BENCHMARK(BM_DragStep);
 
+// A move with no button held, as the pointer crosses the circle: Qt's
+// dispatch, the copy kept in case the event fails, and form_MouseMove,
+// which then changes nothing.
+void BM_HoverStep(benchmark::State& state)
+{
+    RecordedTool tool;
+    Form1& form = tool.form();
+    const QPointF ends[2] = {tool.spotPixel(-300, 400), tool.spotPixel(-296, 400)};
+    int next = 0;
+    AllocationCounter counter(state);
+    for (auto _ : state) {
+        QMouseEvent move(QEvent::MouseMove, ends[next], form.mapToGlobal(ends[next]), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&form, &move);
+        next = 1 - next;
+    }
+}
+BENCHMARK(BM_HoverStep);
+
 // The whole window painted again, as when it is uncovered: the frame a drag
 // step would cost if it repainted everything.
 void BM_FullRepaint(benchmark::State& state)

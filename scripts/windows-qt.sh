@@ -45,6 +45,15 @@ qt_windows_prefix() {
     echo "$cache/qt-windows-${version//[^0-9A-Za-z.]/_}-$hash"
 }
 
+# A Debian archive or mirror: named at debian.org, or signed by Debian's key.
+DEBIAN_ARCHIVE='debian[.]org|debian-archive-keyring'
+
+# The Debian stanzas of a deb822 sources file, as source stanzas; another
+# party's archive is left out, whatever it serves.
+debian_stanzas_as_source() {
+    awk -v RS= -v ORS='\n\n' -v archive="$DEBIAN_ARCHIVE" '$0 ~ archive { gsub(/Types:[^\n]*/, "Types: deb-src"); print }' "$1"
+}
+
 # Debian's source through a private apt configuration: the system's own
 # Debian archives as deb-src entries, in a temporary folder, so /etc/apt and
 # the system's package lists stay as they were.
@@ -54,9 +63,10 @@ fetch_qt_source() {
     mkdir -p "$apt_dir/parts" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
     local file
     for file in /etc/apt/sources.list.d/*.sources; do
-        [[ -f $file ]] && sed 's/^Types:.*/Types: deb-src/' "$file" > "$apt_dir/parts/$(basename "$file")"
+        [[ -f $file ]] && debian_stanzas_as_source "$file" > "$apt_dir/parts/$(basename "$file")"
     done
-    [[ -f /etc/apt/sources.list ]] && sed -n 's/^deb /deb-src /p' /etc/apt/sources.list > "$apt_dir/parts/system.list"
+    [[ -f /etc/apt/sources.list ]] &&
+        sed -En "/$DEBIAN_ARCHIVE/s/^deb /deb-src /p" /etc/apt/sources.list > "$apt_dir/parts/system.list"
     local apt=(apt-get -q -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_dir/parts"
         -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o APT::Sandbox::User=root)
     "${apt[@]}" update -qq

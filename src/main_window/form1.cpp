@@ -9,10 +9,9 @@ Form1::Form1(DiagramState& state, std::function<void()> main, std::function<void
     setBackColor(form1_design::colour(NightBlue));
     view_ = viewAsDesigned();
     designKeyboard();
-    onPointerMove =
-        undoable<int, int, float, float>("form_MouseMove", [this](int buttons, int modifiers, float x, float y) {
-            form_MouseMove(static_cast<std::int16_t>(buttons), static_cast<std::int16_t>(modifiers), x, y);
-        });
+    // The masks are a few bits each (input_masks.h): the handler's 16-bit
+    // parameters hold them.
+    onPointerMove = undoable<int, int, float, float>("form_MouseMove", &Form1::form_MouseMove);
     centreOnScreen();
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class Form2;
@@ -173,17 +174,25 @@ private:
     void sayScale(int Index);
     void stepSpot(const toolkit::Shape& spot, Box& place, float& vectorX, float& vectorY, std::int16_t heading, int KeyCode, int Shift);
 
-    // The view Calcul works out, shown in one place (diagram_display.cpp).
+    // The view Calcul works out, shown in one place, beside Calcul.
     void showView(const DiagramView& view);
     DiagramView viewAsDesigned() const;
     static QColor colourOf(Tint tint);
 
-    // A handler wired under its name: should it fail, the event is undone
-    // and the toolkit reports it.
+    // A handler wired under its name, a member of this window or a
+    // function: should it fail, the event is undone and the toolkit reports
+    // it.
     template <class... Args, class Handler>
     toolkit::EventHandler<Args...> undoable(const char* name, Handler handler)
     {
-        return {name, [this, handler](Args... args) { rollback_.run([&] { handler(args...); }); }};
+        return {name, [this, handler](Args... args) {
+                    rollback_.run([&] {
+                        if constexpr (std::is_member_function_pointer_v<Handler>)
+                            (this->*handler)(args...);
+                        else
+                            handler(args...);
+                    });
+                }};
     }
     // A push button of the strip, owned by the window.
     template <class Handler>

@@ -53,9 +53,9 @@ void Form1::designKeyboard()
     using Stops = std::initializer_list<toolkit::WindowlessControl*>;
     for (toolkit::WindowlessControl* stop : Stops{&Vb, &Vc, &Lv1, &Vf, &Vcmoyen, &Vfmoyen})
         stop->becomeTabStop();
-    Vb.onKeyDown = undoable<int, int>("Vb_KeyDown", [this](int key, int modifiers) { Vb_KeyDown(key, modifiers); });
-    Vc.onKeyDown = undoable<int, int>("Vc_KeyDown", [this](int key, int modifiers) { Vc_KeyDown(key, modifiers); });
-    Lv1.onKeyDown = undoable<int, int>("Lv1_KeyDown", [this](int key, int modifiers) { Lv1_KeyDown(key, modifiers); });
+    Vb.onKeyDown = undoable<int, int>("Vb_KeyDown", &Form1::Vb_KeyDown);
+    Vc.onKeyDown = undoable<int, int>("Vc_KeyDown", &Form1::Vc_KeyDown);
+    Lv1.onKeyDown = undoable<int, int>("Lv1_KeyDown", &Form1::Lv1_KeyDown);
     describeResults();
 }
 

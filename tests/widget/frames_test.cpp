@@ -62,6 +62,11 @@ TEST(Frames, ShowWhatAFullRepaintShowsAsSpotsAndReadoutsChange)
     for (int i = 0; i < 7; ++i)
         boat.step();
     EXPECT_EQ(stalePixels(tool), 0) << "boat drag";
+    // A fast pointer moves several times a frame, here back and forth.
+    for (int i = 0; i < 5; ++i)
+        tool.pointerMove(tool.spotPixel(tool.state().BoatX, tool.state().BoatY) + QPointF(i % 2 ? 4 : -4, 0));
+    tool.paintFrame();
+    EXPECT_EQ(stalePixels(tool), 0) << "several moves a frame";
 
     // Towards the boat's heading the VMG readout appears, and goes again.
     const QPointF centre = tool.spotPixel(0, 0);
