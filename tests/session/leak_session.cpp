@@ -34,8 +34,9 @@ constexpr int ScaleChanges = 1000;
 constexpr int HeldKeyRepeats = 300;
 // The repetitions after which every cache Qt fills on first use is full.
 constexpr int Warmup = 10;
-// What the heap in use may wander by: Qt keeps a few small blocks whose size
-// depends on the order events came in, but nothing that adds up.
+// What the heap in use may wander by over half the measured uses: Qt
+// keeps a few small blocks whose size depends on the order events came in,
+// but nothing that adds up.
 constexpr long long HeapSlack = 512;
 // Well under half a spot width, so a dragged spot follows every step.
 constexpr double DragStepTwips = 20;
@@ -85,19 +86,27 @@ public:
     bool passed() const { return failures_ == 0; }
 
 private:
-    // Runs one kind of use `total` times in all: the heap in use after all
-    // of them must equal what it was after the first ten.
+    // Runs one kind of use `total` times in all, the first ten to fill
+    // Qt's caches. A leak adds up in both halves of the rest. A table of
+    // Qt's that grows once, as the addresses of new widgets happen to fall,
+    // grows in one half only, whichever it is.
     template <class Use>
     void steadyHeap(const char* what, int total, Use use)
     {
         use(Warmup);
+        const int half = (total - Warmup) / 2;
         const long long settled = heap::bytesInUse();
-        use(total - Warmup);
-        const long long grown = heap::bytesInUse() - settled;
-        std::printf("%s: %lld bytes in use after %d, %+lld after %d\n", what, settled, Warmup, grown, total);
-        if (std::llabs(grown) > HeapSlack)
-            fail(QStringLiteral("the heap in use grew by %1 bytes over %2 %3")
-                     .arg(grown)
+        use(half);
+        const long long midway = heap::bytesInUse();
+        use(total - Warmup - half);
+        const long long first = midway - settled;
+        const long long second = heap::bytesInUse() - midway;
+        std::printf("%s: %lld bytes in use after %d, %+lld and %+lld in each half of the next %d\n", what, settled,
+                    Warmup, first, second, total - Warmup);
+        if (first > HeapSlack && second > HeapSlack)
+            fail(QStringLiteral("the heap in use grew by %1 then %2 bytes over %3 %4")
+                     .arg(first)
+                     .arg(second)
                      .arg(total - Warmup)
                      .arg(QLatin1String(what)));
     }
