@@ -18,9 +18,10 @@ QString withLineBreaksAs(const QString& caption, QChar lineBreak);
 // glyph where QPainter::drawText(area, AlignTop | AlignLeft or AlignHCenter
 // | TextWordWrap, text) places it, its carriage returns written as U+2028,
 // clipping the same way, so painting it changes no pixel; it only skips
-// shaping the text again on every paint. Measured at density 1: the whole
-// window repainted in 0.79 ms, against 0.95 ms with drawText each time; a
-// drag step within 2 %. It also tells where each character lies, which
+// shaping the text again on every paint. Measured at density 1, three runs
+// each: the whole window repainted in 0.74 to 0.80 ms, against 0.90 to
+// 0.98 ms with drawText each time; a drag step within the runs' spread. It
+// also tells where each character lies, which
 // assistive technology asks for and drawText does not tell.
 class CaptionLayout {
 public:

@@ -11,9 +11,9 @@ namespace toolkit {
 // once onto a clear image and blended back gives exactly the pixels drawing
 // it again gives, so a long line only partly exposed, where others cross
 // it, costs a copy of that part instead of being stroked whole. Measured,
-// processor time of one drag step while another build shared the machine:
-// 0.10 ms with it against 0.13 ms stroking the lines again at density 1,
-// 0.23 against 0.34 ms at density 2.
+// processor time of one drag step, medians of three runs each, interleaved:
+// 0.117 to 0.121 ms with it against 0.128 to 0.132 ms stroking the lines
+// again at density 1, 0.237 to 0.256 against 0.263 to 0.274 ms at density 2.
 class KeptDrawing {
 public:
     // Draws with draw(painter) everything within `bounds` (logical pixels).
