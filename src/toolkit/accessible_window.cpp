@@ -17,7 +17,7 @@ namespace {
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
     if (const WindowlessControl* control = WindowlessControl::paintedOn(object))
-        return new AccessibleControl(*control, object);
+        return new AccessibleControl(*control, static_cast<QWidget*>(object));
     if (className == QLatin1String(Window::staticMetaObject.className()))
         return new AccessibleWindow(static_cast<Window*>(object));
     if (className == QLatin1String(OptionButton::staticMetaObject.className())
