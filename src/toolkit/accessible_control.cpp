@@ -5,11 +5,9 @@
 
 namespace toolkit {
 
-QWindow* AccessibleControl::window() const { return control_.window().windowHandle(); }
-
-QAccessibleInterface* AccessibleControl::parent() const
+AccessibleControl::AccessibleControl(const WindowlessControl& control, QWidget* widget)
+    : QAccessibleWidget(widget), control_(control)
 {
-    return QAccessible::queryAccessibleInterface(&control_.window());
 }
 
 QString AccessibleControl::text(QAccessible::Text kind) const
@@ -20,26 +18,27 @@ QString AccessibleControl::text(QAccessible::Text kind) const
     case QAccessible::Description:
         return control_.accessibleDescription();
     default:
-        return {};
+        return QAccessibleWidget::text(kind);
     }
 }
 
-QRect AccessibleControl::rect() const
+QRect AccessibleControl::onScreen(const QRectF& area) const
 {
-    const QRect area = control_.accessibleArea().toAlignedRect();
-    return {control_.window().mapToGlobal(area.topLeft()), area.size()};
+    const QRect pixels = area.toAlignedRect();
+    return {control_.window().mapToGlobal(pixels.topLeft()), pixels.size()};
 }
+
+QRect AccessibleControl::rect() const { return onScreen(control_.accessibleArea()); }
 
 QAccessible::Role AccessibleControl::role() const { return control_.accessibleRole(); }
 
 QAccessible::State AccessibleControl::state() const
 {
-    QAccessible::State state;
+    QAccessible::State state = QAccessibleWidget::state();
     state.invisible = !control_.readable();
     state.readOnly = hasText();
     state.multiLine = control_.accessibleRole() == QAccessible::EditableText;
     state.focusable = control_.focusable();
-    state.focused = control_.hasFocus();
     return state;
 }
 
@@ -67,8 +66,8 @@ int AccessibleControl::characterCount() const { return static_cast<int>(control_
 
 QRect AccessibleControl::characterRect(int offset) const
 {
-    const QRect area = control_.accessibleCharacterArea(offset).toAlignedRect();
-    return area.isEmpty() ? QRect() : QRect(control_.window().mapToGlobal(area.topLeft()), area.size());
+    const QRectF area = control_.accessibleCharacterArea(offset);
+    return area.toAlignedRect().isEmpty() ? QRect() : onScreen(area);
 }
 
 int AccessibleControl::offsetAtPoint(const QPoint& point) const

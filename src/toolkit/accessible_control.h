@@ -1,33 +1,27 @@
 #pragma once
 
-#include <QAccessibleInterface>
+#include <QAccessibleWidget>
 
 namespace toolkit {
 
 class WindowlessControl;
 
-// What assistive technology reads of a windowless control: its role, name,
-// description and place on screen, and for text its every character and
-// line. The interface of the bare widget the control paints on, which Qt
-// makes when first asked and ends with the widget: Qt's own interface for
-// a plain widget knows nothing of what is painted on it.
-class AccessibleControl : public QAccessibleInterface, public QAccessibleTextInterface {
+// What assistive technology reads of a windowless control. Qt's interface
+// for the widget it paints on gives its parent, window and focus, and ends
+// with the widget; what is painted is known only to the control: its role,
+// name and description, whether it is read at all, where it lies (its
+// widget also covers its focus ring), and for text its every character and
+// line.
+class AccessibleControl : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    AccessibleControl(const WindowlessControl& control, QObject* widget) : control_(control), widget_(widget) {}
+    AccessibleControl(const WindowlessControl& control, QWidget* widget);
 
-    bool isValid() const override { return true; }
-    QObject* object() const override { return widget_; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text kind) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
+    // Text only: a windowless control offers no action, not even Qt's
+    // focusing one.
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     // The text, read only: no selection, and a caret only where the
@@ -50,9 +44,10 @@ private:
     // Every text of the toolkit is read only; an editable one is a text the
     // keyboard reads with a caret.
     bool hasText() const;
+    // A rectangle on the window, in logical pixels, as the screen has it.
+    QRect onScreen(const QRectF& area) const;
 
     const WindowlessControl& control_;
-    QObject* const widget_;
 };
 
 } // namespace toolkit

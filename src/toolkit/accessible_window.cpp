@@ -7,6 +7,8 @@
 #include "toolkit/push_button.h"
 #include "toolkit/window.h"
 
+#include <QAbstractButton>
+
 #include <algorithm>
 #include <ranges>
 #include <utility>
@@ -17,23 +19,44 @@ namespace {
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
     if (const WindowlessControl* control = WindowlessControl::paintedOn(object))
-        return new AccessibleControl(*control, object);
+        return new AccessibleControl(*control, static_cast<QWidget*>(object));
     if (className == QLatin1String(Window::staticMetaObject.className()))
-        return new AccessibleWindow(static_cast<Window*>(object));
+        return new AccessibleWindow(static_cast<QWidget*>(object));
     if (className == QLatin1String(OptionButton::staticMetaObject.className())
         || className == QLatin1String(PushButton::staticMetaObject.className()))
         return new AccessibleButton(static_cast<QAbstractButton*>(object));
     return nullptr;
 }
 
-// The windowless controls' bare widgets are read through their controls.
-std::vector<QWidget*> buttonsOf(const QWidget& window)
+// A child widget assistive technology reads: a button, or the widget of a
+// readable windowless control.
+struct ReadChild {
+    QWidget* widget;
+    const WindowlessControl* control; // none for a button
+    QAccessibleInterface* reader;
+
+    // Where it lies on the window.
+    QRect place() const { return control ? control->accessibleArea().toAlignedRect() : widget->geometry(); }
+    bool liesAt(QPoint at) const
+    {
+        return control ? control->accessibleArea().contains(at) : widget->isVisible() && widget->geometry().contains(at);
+    }
+};
+
+// Back to front, as Qt stacks them: every windowless control beneath every
+// button.
+std::vector<ReadChild> readChildrenOf(const QWidget& window)
 {
-    std::vector<QWidget*> buttons;
-    for (QObject* child : window.children())
-        if (auto* button = qobject_cast<QAbstractButton*>(child))
-            buttons.push_back(button);
-    return buttons;
+    std::vector<ReadChild> read;
+    for (QObject* child : window.children()) {
+        const WindowlessControl* control = WindowlessControl::paintedOn(child);
+        const bool readable = control ? control->readable() : qobject_cast<QAbstractButton*>(child) != nullptr;
+        if (!readable)
+            continue;
+        if (QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(child))
+            read.push_back({static_cast<QWidget*>(child), control, reader});
+    }
+    return read;
 }
 } // namespace
 
@@ -43,26 +66,18 @@ void installAccessibility()
     Q_UNUSED(installed);
 }
 
-AccessibleWindow::AccessibleWindow(Window* window) : QAccessibleWidget(window, QAccessible::Window) {}
-
-const Window& AccessibleWindow::toolkitWindow() const { return *static_cast<const Window*>(widget()); }
+AccessibleWindow::AccessibleWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
 std::vector<QAccessibleInterface*> AccessibleWindow::children() const
 {
-    std::vector<std::pair<QRect, QAccessibleInterface*>> placed;
-    for (QWidget* button : buttonsOf(toolkitWindow()))
-        if (QAccessibleInterface* child = QAccessible::queryAccessibleInterface(button))
-            placed.emplace_back(button->geometry(), child);
-    for (const WindowlessControl* control : toolkitWindow().controls())
-        if (control->readable())
-            placed.emplace_back(control->accessibleArea().toAlignedRect(), control->accessible());
-    std::ranges::stable_sort(placed, [](const auto& a, const auto& b) {
-        return std::pair(a.first.top(), a.first.left()) < std::pair(b.first.top(), b.first.left());
+    std::vector<ReadChild> read = readChildrenOf(*widget());
+    std::ranges::stable_sort(read, [](const ReadChild& a, const ReadChild& b) {
+        return std::pair(a.place().top(), a.place().left()) < std::pair(b.place().top(), b.place().left());
     });
     std::vector<QAccessibleInterface*> children;
-    children.reserve(placed.size());
-    for (const auto& [area, child] : placed)
-        children.push_back(child);
+    children.reserve(read.size());
+    for (const ReadChild& child : read)
+        children.push_back(child.reader);
     return children;
 }
 
@@ -81,17 +96,13 @@ int AccessibleWindow::indexOfChild(const QAccessibleInterface* child) const
     return found == all.end() ? -1 : static_cast<int>(found - all.begin());
 }
 
-// What lies in front at that point: a button over any windowless control,
-// and among those the one painted last.
+// What lies in front at that point: among those, the one Qt stacks last.
 QAccessibleInterface* AccessibleWindow::childAt(int x, int y) const
 {
-    const QPoint at = toolkitWindow().mapFromGlobal(QPoint(x, y));
-    for (QWidget* button : buttonsOf(toolkitWindow()))
-        if (button->isVisible() && button->geometry().contains(at))
-            return QAccessible::queryAccessibleInterface(button);
-    for (const WindowlessControl* control : toolkitWindow().controls() | std::views::reverse)
-        if (control->readable() && control->accessibleArea().contains(at))
-            return control->accessible();
+    const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
+    for (const ReadChild& child : readChildrenOf(*widget()) | std::views::reverse)
+        if (child.liesAt(at))
+            return child.reader;
     return nullptr;
 }
 

@@ -6,15 +6,14 @@
 
 namespace toolkit {
 
-class Window;
-
 // A window as assistive technology reads it: its buttons and its readable
 // windowless controls together, in reading order (top to bottom, then left
-// to right, as they lie now). Qt's own window interface lists only its
-// child widgets, which would leave out every readout.
+// to right, as they lie now). Qt's own window interface lists its child
+// widgets as they were made, an unnamed figure's and a hidden readout's
+// among them.
 class AccessibleWindow : public QAccessibleWidget {
 public:
-    explicit AccessibleWindow(Window* window);
+    explicit AccessibleWindow(QWidget* window);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -23,7 +22,6 @@ public:
 
 private:
     std::vector<QAccessibleInterface*> children() const;
-    const Window& toolkitWindow() const;
 };
 
 // Makes Qt's accessibility ask this toolkit for its windows and buttons;

@@ -13,9 +13,6 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <algorithm>
-
-
 namespace toolkit {
 
 namespace {
@@ -137,14 +134,6 @@ void Window::invalidatePixels(const QRectF& area)
     const QRect pixels = area.adjusted(-1, -1, 1, 1).toAlignedRect() & rect();
     if (!pixels.isEmpty())
         update(pixels);
-}
-
-void Window::release(const WindowlessControl* control) { std::erase(controls_, control); }
-
-WindowlessControl* Window::focusedControl() const
-{
-    const auto focused = std::ranges::find_if(controls_, [](const WindowlessControl* control) { return control->hasFocus(); });
-    return focused == controls_.end() ? nullptr : *focused;
 }
 
 void Window::selectOnly(const OptionButton* chosen)

@@ -28,11 +28,6 @@ public:
     QColor backColor() const { return backColor_; }
     void setBackColor(const QColor& colour);
 
-    // The windowless controls, back to front: the order they were made in,
-    // which Qt stacks their widgets in, and which assistive technology goes
-    // by where they overlap.
-    const std::vector<WindowlessControl*>& controls() const { return controls_; }
-
     // The outer height, title bar and borders included; the width stays.
     // Positions and sizes are checked as a control's are (checkedTwips).
     void setOuterHeight(float twips);
@@ -56,14 +51,8 @@ public:
     // masks (input_masks.h), and the position in twips. Moves over native
     // buttons or a label that takes the pointer do not arrive here.
     EventHandler<int, int, float, float> onPointerMove; // buttons, modifiers, x, y
-    // The windowless control with the keyboard focus, if any.
-    WindowlessControl* focusedControl() const;
     void focusControl(WindowlessControl* control, Qt::FocusReason reason) { control->setFocus(reason); }
     void joinOptionGroup(OptionButton* button) { optionButtons_.push_back(button); }
-    // A windowless control joins its window as it is made, and leaves it as
-    // it goes.
-    void adopt(WindowlessControl* control) { controls_.push_back(control); }
-    void release(const WindowlessControl* control);
     void selectOnly(const OptionButton* chosen);
 
 protected:
@@ -80,7 +69,6 @@ private:
 
     QColor backColor_;
     std::optional<PersistentSurface> surface_;
-    std::vector<WindowlessControl*> controls_; // back to front
     std::vector<OptionButton*> optionButtons_;
 
     // An outer height in pixels, asked for before the window had a frame.

@@ -62,12 +62,9 @@ protected:
 };
 } // namespace
 
-WindowlessControl::WindowlessControl(Window& owner) : owner_(owner), widget_(std::make_unique<ControlWidget>(*this, owner))
-{
-    owner_.adopt(this);
-}
+WindowlessControl::WindowlessControl(Window& owner) : owner_(owner), widget_(std::make_unique<ControlWidget>(*this, owner)) {}
 
-WindowlessControl::~WindowlessControl() { owner_.release(this); }
+WindowlessControl::~WindowlessControl() = default;
 
 const WindowlessControl* WindowlessControl::paintedOn(const QObject* widget)
 {

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-// Every windowless control of a window of one kind, back to front, from the
-// window's own list: for checks that must hold for all of them.
+// Every windowless control of a window of one kind, back to front as Qt
+// stacks the widgets they paint on: for checks that must hold for all of them.
 template <class Control>
 std::vector<const Control*> controlsOf(const toolkit::Window& window)
 {
     std::vector<const Control*> found;
-    for (const toolkit::WindowlessControl* control : window.controls())
-        if (const auto* kind = dynamic_cast<const Control*>(control))
+    for (const QObject* child : window.children())
+        if (const auto* kind = dynamic_cast<const Control*>(toolkit::WindowlessControl::paintedOn(child)))
             found.push_back(kind);
     return found;
 }

@@ -1,6 +1,6 @@
-// What assistive technology finds at a point of a window, as a screen
-// reader's pointer review asks: a button over any windowless control, and
-// among those the one in front that it can read.
+// What assistive technology finds of a window, as a screen reader asks:
+// its readable children, and at a point (its pointer review) a button over
+// any windowless control, and among those the one in front that it can read.
 #include "toolkit/label.h"
 #include "toolkit/push_button.h"
 #include "toolkit/shape.h"
@@ -12,6 +12,21 @@
 #include <gtest/gtest.h>
 
 using namespace toolkit;
+
+namespace {
+// A window as a screen reader has it, and what it finds at a point of it,
+// given in twips.
+struct ReadWindow {
+    const Window& window;
+    QAccessibleInterface* accessible;
+
+    QAccessibleInterface* at(float x, float y) const
+    {
+        const QPoint global = window.mapToGlobal(pixelPoint(x, y).toPoint());
+        return accessible->childAt(global.x(), global.y());
+    }
+};
+} // namespace
 
 TEST(AccessibleWindow, ChildAtFindsWhatLiesInFrontAndCanBeRead)
 {
@@ -31,19 +46,44 @@ TEST(AccessibleWindow, ChildAtFindsWhatLiesInFrontAndCanBeRead)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
-    ASSERT_NE(accessible, nullptr);
-    const auto at = [&](float x, float y) {
-        const QPoint global = window.mapToGlobal(pixelPoint(x, y).toPoint());
-        return accessible->childAt(global.x(), global.y());
-    };
-    EXPECT_EQ(at(600, 600), panel.accessible()) << "the unnamed figure in front hides nothing";
-    EXPECT_EQ(at(1800, 600), spot.accessible());
-    EXPECT_EQ(at(600, 1400), QAccessible::queryAccessibleInterface(&button)) << "the button lies over the panel";
-    EXPECT_EQ(at(1500, 2500), nullptr);
+    const ReadWindow read{window, QAccessible::queryAccessibleInterface(&window)};
+    ASSERT_NE(read.accessible, nullptr);
+    EXPECT_EQ(read.at(600, 600), panel.accessible()) << "the unnamed figure in front hides nothing";
+    EXPECT_EQ(read.at(1800, 600), spot.accessible());
+    EXPECT_EQ(read.at(600, 1400), QAccessible::queryAccessibleInterface(&button)) << "the button lies over the panel";
+    EXPECT_EQ(read.at(1500, 2500), nullptr);
 
     spot.setVisible(false);
-    EXPECT_EQ(at(1800, 600), panel.accessible());
+    EXPECT_EQ(read.at(1800, 600), panel.accessible());
     button.hide();
-    EXPECT_EQ(at(600, 1400), panel.accessible());
+    EXPECT_EQ(read.at(600, 1400), panel.accessible());
+}
+
+// The window reads the controls it has now, from its child widgets: one made
+// after a button still lies beneath it, and one gone is read no more.
+TEST(AccessibleWindow, ReadsTheControlsItHasNowBeneathItsButtons)
+{
+    Window window(QStringLiteral("enfants"), 3000, 3000, Window::Border::FixedSingle);
+    PushButton button(window, QStringLiteral("Aide"), TwipsBox{300, 300, 900, 600});
+    Label panel(window);
+    panel.setBox(0, 0, 3000, 1500);
+    panel.setCaption(QStringLiteral("Panneau"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const ReadWindow read{window, QAccessible::queryAccessibleInterface(&window)};
+    ASSERT_NE(read.accessible, nullptr);
+    EXPECT_EQ(read.at(600, 600), QAccessible::queryAccessibleInterface(&button));
+    EXPECT_EQ(read.at(2400, 600), panel.accessible());
+    {
+        Shape spot(window, ShapeKind::Circle);
+        spot.setBox(1500, 1800, 600, 600);
+        spot.setAccessibleName(QStringLiteral("bateau"));
+        ASSERT_EQ(read.accessible->childCount(), 3);
+        EXPECT_EQ(read.accessible->child(2), spot.accessible()) << "read last, lying lowest";
+        EXPECT_EQ(read.at(1800, 2100), spot.accessible());
+    }
+    EXPECT_EQ(read.accessible->childCount(), 2);
+    EXPECT_EQ(read.accessible->indexOfChild(panel.accessible()), 0);
+    EXPECT_EQ(read.at(1800, 2100), nullptr);
 }

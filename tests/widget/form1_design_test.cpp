@@ -23,11 +23,12 @@ protected:
     Form1 form{state, [] {}, [] {}};
 };
 
-// The drawing order as the overlaps need it, read from the window's own
-// back-to-front list: a control declared out of its place fails here.
+// The drawing order as the overlaps need it, read from the window's child
+// widgets back to front as Qt stacks them: a control declared out of its
+// place fails here.
 TEST_F(Form1AtCreation, EachControlLiesOverWhatItMustCover)
 {
-    const auto& order = form.controls();
+    const auto order = controlsOf<toolkit::WindowlessControl>(form);
     const auto depth = [&](const toolkit::WindowlessControl& control) {
         return std::find(order.begin(), order.end(), &control) - order.begin();
     };

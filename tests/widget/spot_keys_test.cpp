@@ -29,11 +29,12 @@ protected:
         for (int i = 0; i < times; ++i)
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
-    using Stop = std::variant<QWidget*, toolkit::WindowlessControl*>;
-    Stop focused() const
+    using Stop = std::variant<QWidget*, const toolkit::WindowlessControl*>;
+    // The windowless control whose widget has Qt's focus, or that widget.
+    static Stop focused()
     {
-        if (form.focusedControl())
-            return form.focusedControl();
+        if (const toolkit::WindowlessControl* control = toolkit::WindowlessControl::paintedOn(QApplication::focusWidget()))
+            return control;
         return QApplication::focusWidget();
     }
 
