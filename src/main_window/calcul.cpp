@@ -71,7 +71,7 @@ void Form1::showView(const DiagramView& view)
     draw(Lv1, view.Lv1);
     place(Wind, view.Wind);
 
-    for (toolkit::WindowlessControl* control : meanDisplay_)
+    for (toolkit::DrawnControl* control : meanDisplay_)
         control->setVisible(view.meansShown);
     draw(Lcmoyen, view.Lcmoyen);
     place(Vcmoyen, view.Vcmoyen);

@@ -7,7 +7,7 @@
 
 class Form1;
 
-// The main window's windowless controls, each made as its one declaration
+// The main window's drawn controls, each made as its one declaration
 // designs it: box, look, accessible name and when it shows. Made in the
 // order declared, each lies in front of those made before it.
 namespace form1_design {

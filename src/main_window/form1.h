@@ -69,11 +69,11 @@ private:
     friend class form1_design::DesignedLine;
     // Sets whether a control shows as the window is made, and lists it
     // among those that show and hide with the means when its design says so.
-    void designShowing(toolkit::WindowlessControl& control, form1_design::Showing showing);
+    void designShowing(toolkit::DrawnControl& control, form1_design::Showing showing);
 
     // The legends and spots that show only while some hour is recorded; the
     // mean lines show as every line does, by their own place in the view.
-    std::vector<toolkit::WindowlessControl*> meanDisplay_;
+    std::vector<toolkit::DrawnControl*> meanDisplay_;
 
     using enum form1_design::Colour;
     using enum form1_design::Typeface;
@@ -103,7 +103,7 @@ public:
     toolkit::PushButton* Aide =
         pushButton(QStringLiteral("Aide"), {4080, 4800, 792, 252}, "Aide_Click", [this] { Aide_Click(); });
 
-    // The windowless controls, declared back to front: each lies in front
+    // The drawn controls, declared back to front: each lies in front
     // of every one declared before it, and the push and option buttons in
     // front of them all. A control is added here, in its place, whole.
     DesignedLabel Label7{*this, {0, 4560, 1212, 252}, {"Echelle (kn):", PanelGrey, WindowText, Left, Borderless, Arial, 10.5}};

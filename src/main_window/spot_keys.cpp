@@ -50,8 +50,8 @@ void Form1::designKeyboard()
         QWidget::setTabOrder(previous, &Raz(i));
         previous = &Raz(i);
     }
-    using Stops = std::initializer_list<toolkit::WindowlessControl*>;
-    for (toolkit::WindowlessControl* stop : Stops{&Vb, &Vc, &Lv1, &Vf, &Vcmoyen, &Vfmoyen})
+    using Stops = std::initializer_list<toolkit::DrawnControl*>;
+    for (toolkit::DrawnControl* stop : Stops{&Vb, &Vc, &Lv1, &Vf, &Vcmoyen, &Vfmoyen})
         stop->becomeTabStop();
     Vb.onKeyDown = undoable<int, int>("Vb_KeyDown", &Form1::Vb_KeyDown);
     Vc.onKeyDown = undoable<int, int>("Vc_KeyDown", &Form1::Vc_KeyDown);

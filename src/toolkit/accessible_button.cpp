@@ -1,6 +1,6 @@
 #include "toolkit/accessible_button.h"
 
-#include "toolkit/windowless_control.h"
+#include "toolkit/drawn_control.h"
 #include "toolkit/native_button.h"
 #include "toolkit/option_button.h"
 
@@ -15,11 +15,11 @@ AccessibleButton::AccessibleButton(QAbstractButton* button)
 
 QAbstractButton& AccessibleButton::button() const { return *static_cast<QAbstractButton*>(widget()); }
 
-// The windowless control that labels an option button, if any.
+// The drawn control that labels an option button, if any.
 QAccessibleInterface* AccessibleButton::label() const
 {
     const auto* option = qobject_cast<const OptionButton*>(widget());
-    const WindowlessControl* labelledBy = option ? option->labelledBy() : nullptr;
+    const DrawnControl* labelledBy = option ? option->labelledBy() : nullptr;
     return labelledBy ? labelledBy->accessible() : nullptr;
 }
 

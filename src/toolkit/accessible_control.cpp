@@ -1,11 +1,11 @@
 #include "toolkit/accessible_control.h"
 
-#include "toolkit/windowless_control.h"
+#include "toolkit/drawn_control.h"
 #include "toolkit/window.h"
 
 namespace toolkit {
 
-AccessibleControl::AccessibleControl(const WindowlessControl& control, QWidget* widget)
+AccessibleControl::AccessibleControl(const DrawnControl& control, QWidget* widget)
     : QAccessibleWidget(widget), control_(control)
 {
 }

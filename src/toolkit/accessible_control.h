@@ -4,9 +4,9 @@
 
 namespace toolkit {
 
-class WindowlessControl;
+class DrawnControl;
 
-// What assistive technology reads of a windowless control. Qt's interface
+// What assistive technology reads of a drawn control. Qt's interface
 // for the widget it paints on gives its parent, window and focus, and ends
 // with the widget; what is painted is known only to the control: its role,
 // name and description, whether it is read at all, where it lies (its
@@ -14,13 +14,13 @@ class WindowlessControl;
 // line.
 class AccessibleControl : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    AccessibleControl(const WindowlessControl& control, QWidget* widget);
+    AccessibleControl(const DrawnControl& control, QWidget* widget);
 
     QString text(QAccessible::Text kind) const override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
-    // Text only: a windowless control offers no action, not even Qt's
+    // Text only: a drawn control offers no action, not even Qt's
     // focusing one.
     void* interface_cast(QAccessible::InterfaceType type) override;
 
@@ -47,7 +47,7 @@ private:
     // A rectangle on the window, in logical pixels, as the screen has it.
     QRect onScreen(const QRectF& area) const;
 
-    const WindowlessControl& control_;
+    const DrawnControl& control_;
 };
 
 } // namespace toolkit

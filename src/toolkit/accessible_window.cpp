@@ -2,7 +2,7 @@
 
 #include "toolkit/accessible_button.h"
 #include "toolkit/accessible_control.h"
-#include "toolkit/windowless_control.h"
+#include "toolkit/drawn_control.h"
 #include "toolkit/option_button.h"
 #include "toolkit/push_button.h"
 #include "toolkit/window.h"
@@ -18,7 +18,7 @@ namespace toolkit {
 namespace {
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
-    if (const WindowlessControl* control = WindowlessControl::paintedOn(object))
+    if (const DrawnControl* control = DrawnControl::paintedOn(object))
         return new AccessibleControl(*control, static_cast<QWidget*>(object));
     if (className == QLatin1String(Window::staticMetaObject.className()))
         return new AccessibleWindow(static_cast<QWidget*>(object));
@@ -29,10 +29,10 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 }
 
 // A child widget assistive technology reads: a button, or the widget of a
-// readable windowless control.
+// readable drawn control.
 struct ReadChild {
     QWidget* widget;
-    const WindowlessControl* control; // none for a button
+    const DrawnControl* control; // none for a button
     QAccessibleInterface* reader;
 
     // Where it lies on the window.
@@ -43,13 +43,13 @@ struct ReadChild {
     }
 };
 
-// Back to front, as Qt stacks them: every windowless control beneath every
+// Back to front, as Qt stacks them: every drawn control beneath every
 // button.
 std::vector<ReadChild> readChildrenOf(const QWidget& window)
 {
     std::vector<ReadChild> read;
     for (QObject* child : window.children()) {
-        const WindowlessControl* control = WindowlessControl::paintedOn(child);
+        const DrawnControl* control = DrawnControl::paintedOn(child);
         const bool readable = control ? control->readable() : qobject_cast<QAbstractButton*>(child) != nullptr;
         if (!readable)
             continue;

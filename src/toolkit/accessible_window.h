@@ -7,7 +7,7 @@
 namespace toolkit {
 
 // A window as assistive technology reads it: its buttons and its readable
-// windowless controls together, in reading order (top to bottom, then left
+// drawn controls together, in reading order (top to bottom, then left
 // to right, as they lie now). Qt's own window interface lists its child
 // widgets as they were made, an unnamed figure's and a hidden readout's
 // among them.

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "toolkit/windowless_control.h"
+#include "toolkit/drawn_control.h"
 #include "toolkit/twips.h"
 
 namespace toolkit {
 
-// A windowless control that covers a box given in twips.
-class BoxedControl : public WindowlessControl {
+// A drawn control that covers a box given in twips.
+class BoxedControl : public DrawnControl {
 public:
-    using WindowlessControl::WindowlessControl;
+    using DrawnControl::DrawnControl;
 
     float left() const { return left_; }
     float top() const { return top_; }

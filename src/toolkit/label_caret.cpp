@@ -57,7 +57,7 @@ void Label::keyDown(int key, int modifiers)
 {
     const int moved = readFromKeyboard_ ? movedCaret(accessibleText(), caret_, key, modifiers) : -1;
     if (moved < 0) {
-        WindowlessControl::keyDown(key, modifiers);
+        DrawnControl::keyDown(key, modifiers);
         return;
     }
     if (moved == caret_)

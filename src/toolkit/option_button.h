@@ -6,7 +6,7 @@
 
 namespace toolkit {
 
-class WindowlessControl;
+class DrawnControl;
 
 // A round choice button. All option buttons of a window form one exclusive
 // group: a click selects it and clears the others. Clearing one from code
@@ -19,16 +19,16 @@ public:
     bool value() const { return isChecked(); }
     void setValue(bool selected) { setChecked(selected); }
 
-    // The windowless control whose text tells what the button is about: its
+    // The drawn control whose text tells what the button is about: its
     // label for assistive technology. It must outlive the button.
-    const WindowlessControl* labelledBy() const { return labelledBy_; }
-    void setLabelledBy(const WindowlessControl& label) { labelledBy_ = &label; }
+    const DrawnControl* labelledBy() const { return labelledBy_; }
+    void setLabelledBy(const DrawnControl& label) { labelledBy_ = &label; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const WindowlessControl* labelledBy_ = nullptr;
+    const DrawnControl* labelledBy_ = nullptr;
 };
 
 } // namespace toolkit

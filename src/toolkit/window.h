@@ -2,7 +2,7 @@
 
 #include "toolkit/event_handler.h"
 #include "toolkit/persistent_surface.h"
-#include "toolkit/windowless_control.h"
+#include "toolkit/drawn_control.h"
 
 #include <QWidget>
 
@@ -14,7 +14,7 @@ namespace toolkit {
 class OptionButton;
 
 // A top-level window laid out in twips. It paints its background or its
-// persistent drawing; its windowless controls, child widgets in the order
+// persistent drawing; its drawn controls, child widgets in the order
 // they were made, lie in front of that, and its native buttons in front of
 // them all. What QWidget lacks for that: keeping a persistent drawing, and
 // a pointer move reported in twips as the diagram's handler takes it.
@@ -51,7 +51,7 @@ public:
     // masks (input_masks.h), and the position in twips. Moves over native
     // buttons or a label that takes the pointer do not arrive here.
     EventHandler<int, int, float, float> onPointerMove; // buttons, modifiers, x, y
-    void focusControl(WindowlessControl* control, Qt::FocusReason reason) { control->setFocus(reason); }
+    void focusControl(DrawnControl* control, Qt::FocusReason reason) { control->setFocus(reason); }
     void joinOptionGroup(OptionButton* button) { optionButtons_.push_back(button); }
     void selectOnly(const OptionButton* chosen);
 

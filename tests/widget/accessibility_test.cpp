@@ -64,7 +64,7 @@ TEST(Accessibility, EveryShownTextSpotAndButtonIsAChildInReadingOrderUnderItsOwn
     }
     // Besides the labels shown: the figures shown that are named, and every button.
     int figures = 0;
-    for (const toolkit::WindowlessControl* control : controlsOf<toolkit::WindowlessControl>(form))
+    for (const toolkit::DrawnControl* control : controlsOf<toolkit::DrawnControl>(form))
         figures += !dynamic_cast<const toolkit::Label*>(control) && control->readable();
     EXPECT_EQ(window->childCount(), labels + figures + form.findChildren<QAbstractButton*>().size());
 }

@@ -1,6 +1,6 @@
 // What assistive technology finds of a window, as a screen reader asks:
 // its readable children, and at a point (its pointer review) a button over
-// any windowless control, and among those the one in front that it can read.
+// any drawn control, and among those the one in front that it can read.
 #include "toolkit/label.h"
 #include "toolkit/push_button.h"
 #include "toolkit/shape.h"

@@ -28,8 +28,8 @@ protected:
 // place fails here.
 TEST_F(Form1AtCreation, EachControlLiesOverWhatItMustCover)
 {
-    const auto order = controlsOf<toolkit::WindowlessControl>(form);
-    const auto depth = [&](const toolkit::WindowlessControl& control) {
+    const auto order = controlsOf<toolkit::DrawnControl>(form);
+    const auto depth = [&](const toolkit::DrawnControl& control) {
         return std::find(order.begin(), order.end(), &control) - order.begin();
     };
     EXPECT_EQ(order.back(), &form.Label8);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 // Which pointer moves reach the diagram's handler, as Qt delivers them from
-// the window system: with and without a button held, over the windowless
+// the window system: with and without a button held, over the drawn
 // controls, over native buttons, and outside the window during a drag.
 
 namespace {

@@ -53,7 +53,7 @@ TEST_F(Rose, TwelveSpokesReachTheOuterRing)
 {
     Form1& form = tool.form();
     // The rose lies beneath the spots and tags; put them aside to see it whole.
-    for (toolkit::WindowlessControl* control : std::initializer_list<toolkit::WindowlessControl*>{
+    for (toolkit::DrawnControl* control : std::initializer_list<toolkit::DrawnControl*>{
              &form.Vb, &form.Vc, &form.Vf, &form.Lb, &form.Lc, &form.Lf, &form.Lv1, &form.Boat, &form.Flux, &form.Wind})
         control->setVisible(false);
     const QImage image = renderWindow(form);

@@ -29,11 +29,11 @@ protected:
         for (int i = 0; i < times; ++i)
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
-    using Stop = std::variant<QWidget*, const toolkit::WindowlessControl*>;
-    // The windowless control whose widget has Qt's focus, or that widget.
+    using Stop = std::variant<QWidget*, const toolkit::DrawnControl*>;
+    // The drawn control whose widget has Qt's focus, or that widget.
     static Stop focused()
     {
-        if (const toolkit::WindowlessControl* control = toolkit::WindowlessControl::paintedOn(QApplication::focusWidget()))
+        if (const toolkit::DrawnControl* control = toolkit::DrawnControl::paintedOn(QApplication::focusWidget()))
             return control;
         return QApplication::focusWidget();
     }
@@ -51,7 +51,7 @@ TEST_F(SpotKeys, TabRunsTheButtonsThenTheBoatCurrentWindAndResultsAndShiftTabBac
         expected.emplace_back(&form.Heure(i));
     for (int i = 0; i < form.Raz.size(); ++i)
         expected.emplace_back(&form.Raz(i));
-    for (toolkit::WindowlessControl* spot : std::initializer_list<toolkit::WindowlessControl*>{
+    for (toolkit::DrawnControl* spot : std::initializer_list<toolkit::DrawnControl*>{
              &form.Vb, &form.Vc, &form.Lv1, &form.Vf, &form.Vcmoyen, &form.Vfmoyen})
         expected.emplace_back(spot);
     form.Cinq(0).setFocus(Qt::TabFocusReason);

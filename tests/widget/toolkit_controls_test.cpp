@@ -1,4 +1,4 @@
-// The windowless controls, the buttons and the persistent drawing of the
+// The drawn controls, the buttons and the persistent drawing of the
 // toolkit: what a property set does, how a control lies on the pixel grid,
 // which control covers which, and what drawing is kept.
 #include "support/pixels.h"
@@ -29,7 +29,7 @@ class BareWindow : public testing::Test {
 protected:
     BareWindow() { window.setBackColor(White); }
 
-    // A red disc in the middle, the window's only windowless control.
+    // A red disc in the middle, the window's only drawn control.
     void putDisc()
     {
         disc.setBox(1200, 1200, 600, 600);
@@ -216,7 +216,7 @@ TEST(DrawingOrder, OverlapsFollowTheDeclarationOrder)
     form.Wind.setBox(spotX - 216, spotY - 126, 432, 252);
     EXPECT_EQ(pixelAtTwips(renderWindow(form), spotX, spotY), Red);
 
-    // Buttons lie over every windowless control: the pale blue face, not
+    // Buttons lie over every drawn control: the pale blue face, not
     // the grey label.
     form.Label8.setBox(toTwips(form.Cinq(0).x()), toTwips(form.Cinq(0).y()), 1000, 400);
     EXPECT_EQ(renderWindow(form).pixelColor(form.Cinq(0).geometry().center() + QPoint(-6, 0)), form1_design::colour(form1_design::PaleBlue));

@@ -28,12 +28,16 @@ class Window;
 // Qt works out what to repaint and which control the pointer is over. A
 // property set reads back exactly as set at once; setting the value a
 // property already has costs nothing.
-class WindowlessControl {
+//
+// Why the labels are drawn, not Qt's own, though Qt stacks them: Qt 6.4
+// gives a QLabel no text interface, so a screen reader could not read the
+// help text or a readout by line and character as it reads these.
+class DrawnControl {
 public:
-    explicit WindowlessControl(Window& owner);
-    virtual ~WindowlessControl();
-    WindowlessControl(const WindowlessControl&) = delete;
-    WindowlessControl& operator=(const WindowlessControl&) = delete;
+    explicit DrawnControl(Window& owner);
+    virtual ~DrawnControl();
+    DrawnControl(const DrawnControl&) = delete;
+    DrawnControl& operator=(const DrawnControl&) = delete;
 
     bool visible() const;
     void setVisible(bool visible);
@@ -92,7 +96,7 @@ public:
     // Its widget's, made by Qt when assistive technology first asks.
     QAccessibleInterface* accessible() const;
     // The control whose widget that is, if any.
-    static const WindowlessControl* paintedOn(const QObject* widget);
+    static const DrawnControl* paintedOn(const QObject* widget);
 
 protected:
     // Sets a property, repainting the control when the value really changes.

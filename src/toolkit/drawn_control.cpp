@@ -1,4 +1,4 @@
-#include "toolkit/windowless_control.h"
+#include "toolkit/drawn_control.h"
 
 #include "toolkit/accessible_control.h"
 #include "toolkit/classic_look.h"
@@ -21,7 +21,7 @@ namespace {
 // so a control paints the same pixels wherever its widget lies.
 class ControlWidget : public QWidget {
 public:
-    ControlWidget(WindowlessControl& control, Window& window) : QWidget(&window), control(control)
+    ControlWidget(DrawnControl& control, Window& window) : QWidget(&window), control(control)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         // Beneath the window's native buttons, made before it or after.
@@ -33,7 +33,7 @@ public:
         show();
     }
 
-    WindowlessControl& control;
+    DrawnControl& control;
 
 protected:
     // Only a label that takes the pointer gets here. It keeps a move over
@@ -62,21 +62,21 @@ protected:
 };
 } // namespace
 
-WindowlessControl::WindowlessControl(Window& owner) : owner_(owner), widget_(std::make_unique<ControlWidget>(*this, owner)) {}
+DrawnControl::DrawnControl(Window& owner) : owner_(owner), widget_(std::make_unique<ControlWidget>(*this, owner)) {}
 
-WindowlessControl::~WindowlessControl() = default;
+DrawnControl::~DrawnControl() = default;
 
-const WindowlessControl* WindowlessControl::paintedOn(const QObject* widget)
+const DrawnControl* DrawnControl::paintedOn(const QObject* widget)
 {
     const auto* painted = dynamic_cast<const ControlWidget*>(widget);
     return painted ? &painted->control : nullptr;
 }
 
-bool WindowlessControl::hasFocus() const { return widget_->hasFocus(); }
+bool DrawnControl::hasFocus() const { return widget_->hasFocus(); }
 
-void WindowlessControl::setFocus(Qt::FocusReason reason) { widget_->setFocus(reason); }
+void DrawnControl::setFocus(Qt::FocusReason reason) { widget_->setFocus(reason); }
 
-void WindowlessControl::becomeTabStop()
+void DrawnControl::becomeTabStop()
 {
     tabStop_ = true;
     widget_->setFocusPolicy(Qt::TabFocus);
@@ -87,9 +87,9 @@ void WindowlessControl::becomeTabStop()
     QWidget::setTabOrder(last, widget_.get());
 }
 
-bool WindowlessControl::visible() const { return !widget_->isHidden(); }
+bool DrawnControl::visible() const { return !widget_->isHidden(); }
 
-void WindowlessControl::setVisible(bool visible)
+void DrawnControl::setVisible(bool visible)
 {
     if (this->visible() == visible)
         return;
@@ -98,7 +98,7 @@ void WindowlessControl::setVisible(bool visible)
 }
 
 // A widget Qt moves or resizes it repaints, and what it uncovers.
-void WindowlessControl::refresh()
+void DrawnControl::refresh()
 {
     const QRect area = repaintedArea().toAlignedRect();
     if (area == widget_->geometry())
@@ -107,22 +107,22 @@ void WindowlessControl::refresh()
         widget_->setGeometry(area);
 }
 
-void WindowlessControl::letPointerThrough(bool through)
+void DrawnControl::letPointerThrough(bool through)
 {
     widget_->setAttribute(Qt::WA_TransparentForMouseEvents, through);
 }
 
-void WindowlessControl::setAccessibleName(const QString& name)
+void DrawnControl::setAccessibleName(const QString& name)
 {
     setAnnounced(accessibleName_, name, QAccessible::NameChanged);
 }
 
-void WindowlessControl::setAccessibleDescription(const QString& description)
+void DrawnControl::setAccessibleDescription(const QString& description)
 {
     setAnnounced(accessibleDescription_, description, QAccessible::DescriptionChanged);
 }
 
-void WindowlessControl::setAnnounced(QString& property, const QString& value, QAccessible::Event change)
+void DrawnControl::setAnnounced(QString& property, const QString& value, QAccessible::Event change)
 {
     if (property == value)
         return;
@@ -131,19 +131,19 @@ void WindowlessControl::setAnnounced(QString& property, const QString& value, QA
         announce(change);
 }
 
-QAccessibleInterface* WindowlessControl::accessible() const
+QAccessibleInterface* DrawnControl::accessible() const
 {
     return QAccessible::queryAccessibleInterface(widget_.get());
 }
 
-void WindowlessControl::announce(QAccessible::Event event) const
+void DrawnControl::announce(QAccessible::Event event) const
 {
     QAccessibleEvent change(accessible(), event);
     QAccessible::updateAccessibility(&change);
 }
 
 // A label is named by its text, so the name changes with it.
-void WindowlessControl::announceTextChange(const QString& before) const
+void DrawnControl::announceTextChange(const QString& before) const
 {
     QAccessibleTextUpdateEvent change(accessible(), 0, before, accessibleText());
     QAccessible::updateAccessibility(&change);
@@ -151,13 +151,13 @@ void WindowlessControl::announceTextChange(const QString& before) const
         announce(QAccessible::NameChanged);
 }
 
-void WindowlessControl::keyDown(int key, int modifiers)
+void DrawnControl::keyDown(int key, int modifiers)
 {
     if (onKeyDown)
         onKeyDown(key, modifiers);
 }
 
-void WindowlessControl::paintFrame(QPainter& painter, const QRectF& box, double pixels, const QColor& colour)
+void DrawnControl::paintFrame(QPainter& painter, const QRectF& box, double pixels, const QColor& colour)
 {
     QPainterPath frame;
     frame.addRect(box);
