@@ -22,7 +22,7 @@ public:
         waited.start();
         while (!form().isActiveWindow() && waited.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        form().focusControl(&form().Vb, Qt::TabFocusReason);
+        form().Vb.setFocus(Qt::TabFocusReason);
         paintFrame();
     }
 

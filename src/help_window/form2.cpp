@@ -25,5 +25,5 @@ Form2::Form2(const QIcon& icon) : toolkit::Window(QStringLiteral("Aide"), 13200,
     // its start as the window opens, then line by line.
     Label1.setReadFromKeyboard(true);
     Label1.setAccessibleName(QStringLiteral("Texte de l'aide"));
-    focusControl(&Label1, Qt::OtherFocusReason);
+    Label1.setFocus(Qt::OtherFocusReason);
 }

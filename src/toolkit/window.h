@@ -51,7 +51,6 @@ public:
     // masks (input_masks.h), and the position in twips. Moves over native
     // buttons or a label that takes the pointer do not arrive here.
     EventHandler<int, int, float, float> onPointerMove; // buttons, modifiers, x, y
-    void focusControl(DrawnControl* control, Qt::FocusReason reason) { control->setFocus(reason); }
     void joinOptionGroup(OptionButton* button) { optionButtons_.push_back(button); }
     void selectOnly(const OptionButton* chosen);
 

@@ -74,7 +74,7 @@ public:
         form_.activateWindow();
         // A wait and no more: the session goes on whether or not it came.
         static_cast<void>(QTest::qWaitForWindowActive(&form_));
-        form_.focusControl(&form_.Vb, Qt::TabFocusReason);
+        form_.Vb.setFocus(Qt::TabFocusReason);
         holdKey(HeldKeyRepeats - Warmup); // every heading it passes drawn once
         steadyHeap("held key repeats", HeldKeyRepeats, [this](int count) { holdKey(count); });
         step(ScaleClick{2});

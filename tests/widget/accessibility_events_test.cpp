@@ -123,7 +123,7 @@ TEST(AccessibilityActive, EachKeyAndClickSaysOnceWhatItChangedInWords)
         return all;
     };
 
-    form.focusControl(&form.Vb, Qt::TabFocusReason);
+    form.Vb.setFocus(Qt::TabFocusReason);
     EXPECT_EQ(form.Vb.accessible()->text(QAccessible::Description), QString::fromUtf8("7,1 nœuds, 315 degrés"));
     said();
     for (int i = 0; i < 10; ++i) // as a key held down repeats
@@ -137,7 +137,7 @@ TEST(AccessibilityActive, EachKeyAndClickSaysOnceWhatItChangedInWords)
     tool.state().WindX = tool.state().BoatX; // head to wind: the warning and the VMG are said too
     tool.state().WindY = tool.state().BoatY;
     form.Calcul();
-    form.focusControl(&form.Lv1, Qt::TabFocusReason);
+    form.Lv1.setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     const std::vector<QString> wind = said();
     ASSERT_EQ(wind.size(), 1u);

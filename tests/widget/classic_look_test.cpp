@@ -133,7 +133,7 @@ TEST_F(ClassicLook, AFocusedSpotIsRingedInBlackDotsOnAWhiteLineAndNoFocusChanges
     SCOPED_TRACE(ratio);
     const QImage before = shown(); // the focus on the scale button
     for (toolkit::DrawnControl* spot : std::initializer_list<toolkit::DrawnControl*>{&form.Vb, &form.Lv1}) {
-        form.focusControl(spot, Qt::TabFocusReason);
+        spot->setFocus(Qt::TabFocusReason);
         const QImage ringed = shown();
         const QRectF area = QTransform::fromScale(ratio, ratio).mapRect(spot->focusRing());
         const QRect ring(QPoint(static_cast<int>(std::lround(area.left())), static_cast<int>(std::lround(area.top()))),

@@ -71,7 +71,7 @@ TEST_F(SpotKeys, TabRunsTheButtonsThenTheBoatCurrentWindAndResultsAndShiftTabBac
 
     // Hidden, the means are passed over.
     form.Raz_Click(0);
-    form.focusControl(&form.Vf, Qt::TabFocusReason);
+    form.Vf.setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
     EXPECT_EQ(focused(), Stop(&form.Cinq(0)));
     EXPECT_FALSE(form.Vf.hasFocus());
@@ -80,7 +80,7 @@ TEST_F(SpotKeys, TabRunsTheButtonsThenTheBoatCurrentWindAndResultsAndShiftTabBac
 TEST_F(SpotKeys, KeysStepWhatTheReadoutsShowThroughTheStateAndCalcul)
 {
     ASSERT_EQ(form.Sail.caption(), QString::fromUtf8("7,1n  315°"));
-    form.focusControl(&form.Vb, Qt::TabFocusReason);
+    form.Vb.setFocus(Qt::TabFocusReason);
     press(Qt::Key_Up, Qt::NoModifier, 5);
     EXPECT_EQ(form.Sail.caption(), QString::fromUtf8("7,6n  315°"));
     press(Qt::Key_Right, Qt::NoModifier, 10);
@@ -98,14 +98,14 @@ TEST_F(SpotKeys, KeysStepWhatTheReadoutsShowThroughTheStateAndCalcul)
     EXPECT_EQ(form.Sail.caption(), QString::fromUtf8("10,0n  305°")) << "the outer ring";
 
     // The current down to nothing keeps its heading, and leaves it again.
-    form.focusControl(&form.Vc, Qt::TabFocusReason);
+    form.Vc.setFocus(Qt::TabFocusReason);
     press(Qt::Key_PageDown, Qt::NoModifier, 3);
     EXPECT_EQ(form.Flow.caption(), QString::fromUtf8("0,0n  45°"));
     press(Qt::Key_Up);
     EXPECT_EQ(form.Flow.caption(), QString::fromUtf8("0,1n  45°"));
 
     // The wind only turns.
-    form.focusControl(&form.Lv1, Qt::TabFocusReason);
+    form.Lv1.setFocus(Qt::TabFocusReason);
     const float windX = s.WindX, windY = s.WindY;
     press(Qt::Key_Up);
     press(Qt::Key_PageDown);
@@ -116,7 +116,7 @@ TEST_F(SpotKeys, KeysStepWhatTheReadoutsShowThroughTheStateAndCalcul)
 
 TEST_F(SpotKeys, OtherKeysAndKeysDuringADragChangeNothing)
 {
-    form.focusControl(&form.Vb, Qt::TabFocusReason);
+    form.Vb.setFocus(Qt::TabFocusReason);
     const DiagramState before = s;
     const QString sail = form.Sail.caption();
     press(Qt::Key_Up, Qt::ControlModifier);
