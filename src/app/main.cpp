@@ -9,7 +9,11 @@ int main(int, char* argv[])
     int qtArgc = static_cast<int>(qtArgv.size()) - 1;
     QApplication application(qtArgc, qtArgv.data());
     platformStarted();
-    Entree entree;
-    entree.Main();
-    return QApplication::exec();
+    int status = 0;
+    {
+        Entree entree;
+        entree.Main();
+        status = QApplication::exec();
+    }
+    return platformEnded(status);
 }

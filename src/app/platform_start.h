@@ -13,3 +13,8 @@ std::vector<char*> argumentsForQt(char* program);
 
 // Once the application has opened its platform.
 void platformStarted();
+
+// Once the tool's windows are gone, with the status the run ends with;
+// returns the status for main to return, unless the platform ends the
+// process itself.
+int platformEnded(int status);

@@ -86,3 +86,10 @@ void platformStarted()
     // Lets task bars match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.loxane.loxane"));
 }
+
+int platformEnded(int status)
+{
+    if (toolkit::onWayland())
+        toolkit::endWithoutDisconnecting(status);
+    return status;
+}

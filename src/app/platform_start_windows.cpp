@@ -6,3 +6,5 @@
 std::vector<char*> argumentsForQt(char* program) { return {program, nullptr}; }
 
 void platformStarted() {}
+
+int platformEnded(int status) { return status; }

@@ -11,6 +11,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace toolkit {
@@ -90,6 +91,12 @@ void mapAnew(QWidget& window)
         handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
     window.hide();
     window.show();
+}
+
+void endWithoutDisconnecting(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 FixedSizeOnWayland::FixedSizeOnWayland(QWidget& window) : QObject(&window), window_(window)

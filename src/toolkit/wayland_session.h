@@ -26,6 +26,14 @@ bool compositorActivates();
 // window it has not seen before.
 void mapAnew(QWidget& window);
 
+// Ends the process at once, leaving the compositor to drop the windows and
+// the connection as it does for any client that ends. Qt's own disconnection
+// can deadlock: stopping its event threads, it may leave a read it prepared
+// pending, and the other thread then waits for it for ever. Seen with Qt 6.4
+// under weston, about one exit in six on a busy machine; the same hang at
+// exit with Qt 6.8.
+[[noreturn]] void endWithoutDisconnecting(int status);
+
 // Qt's own title bar, drawn where the compositor draws none, offers
 // minimise and maximise on every window. A window of fixed size refuses
 // both: maximised, the compositor may hold it to the maximised size and cut
