@@ -18,10 +18,6 @@ public:
     float y1() const { return y1_; }
     float x2() const { return x2_; }
     float y2() const { return y2_; }
-    void setX1(float twips) { assign(x1_, checkedTwips(twips)); }
-    void setY1(float twips) { assign(y1_, checkedTwips(twips)); }
-    void setX2(float twips) { assign(x2_, checkedTwips(twips)); }
-    void setY2(float twips) { assign(y2_, checkedTwips(twips)); }
     void setEnds(float x1, float y1, float x2, float y2);
 
     void setColor(const QColor& colour) { assign(color_, colour); }

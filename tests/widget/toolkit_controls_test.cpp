@@ -62,12 +62,13 @@ TEST_F(BareWindow, NonFiniteValuesAreRefusedAndTheOldOnesKept)
     Line line(window);
     line.setEnds(2436, 2526, 831.5454f, 4130.4546f);
     try {
-        line.setY2(-std::numeric_limits<float>::infinity());
+        line.setEnds(0, 0, 0, -std::numeric_limits<float>::infinity());
         ADD_FAILURE() << "an infinite end was accepted";
     } catch (const numbers::RuntimeError& error) {
         EXPECT_EQ(error.kind(), numbers::ErrorKind::InvalidPropertyValue);
     }
-    EXPECT_EQ(line.y2(), 4130.4546f);
+    EXPECT_EQ(std::tuple(line.x1(), line.y1(), line.x2(), line.y2()),
+              std::tuple(2436.f, 2526.f, 831.5454f, 4130.4546f));
 }
 
 // Finite but beyond any pixel a window has: the overflow a run-time error
@@ -89,16 +90,15 @@ TEST_F(BareWindow, PlacesBeyondAnyPixelOverflowAndTheOldOnesAreKept)
         {"Label::setHeight", [&](float v) { label.setHeight(v); }},
         {"Label::setBox", [&](float v) { label.setBox(v, v, v, v); }},
         {"Shape::setBox", [&](float v) { shape.setBox(1, 2, v, v); }},
-        {"Line::setX1", [&](float v) { line.setX1(v); }},
-        {"Line::setY1", [&](float v) { line.setY1(v); }},
-        {"Line::setEnds", [&](float v) { line.setEnds(v, v, 1, 1); }},
+        {"Line::setEnds", [&](float v) { line.setEnds(v, 1, 1, 1); }},
+        {"Line::setEnds", [&](float v) { line.setEnds(1, 1, 1, v); }},
         {"Window::setOuterHeight", [&](float v) { window.setOuterHeight(v); }},
         {"Window::drawCircle", [&](float v) { window.drawCircle(1500, 1500, v, Blue); }},
         {"Window::drawLine", [&](float v) { window.drawLine(0, 0, 10, v, Blue); }},
     };
     const auto placed = [&] {
         return std::tuple(label.left(), label.top(), label.width(), label.height(), shape.width(), line.x1(), line.y1(),
-                          window.height(), figures());
+                          line.y2(), window.height(), figures());
     };
     const auto kept = placed();
     for (const auto& [name, set] : setters) {
@@ -113,10 +113,10 @@ TEST_F(BareWindow, PlacesBeyondAnyPixelOverflowAndTheOldOnesAreKept)
         }
     }
     // Far outside the window, yet within what a window can place.
-    line.setY1(-9e8f);
+    line.setEnds(2436, -9e8f, 831.5454f, 4130.4546f);
     EXPECT_EQ(line.y1(), -9e8f);
     window.drawCircle(1500, 1500, 9e8f, Blue);
-    EXPECT_EQ(figures(), std::get<8>(kept) + 1);
+    EXPECT_EQ(figures(), std::get<9>(kept) + 1);
 }
 
 TEST_F(BareWindow, BoxesLieOnWholePixelsWithSolidBordersAndCorners)
