@@ -173,6 +173,8 @@ private:
     void sayHour(int Index);
     void sayScale(int Index);
     void stepSpot(const toolkit::Shape& spot, Box& place, float& vectorX, float& vectorY, std::int16_t heading, int KeyCode, int Shift);
+    // The hours' summary, which the hour handlers write, not Calcul.
+    void showSummary(const QString& text);
 
     // The view Calcul works out, shown in one place, beside Calcul.
     void showView(const DiagramView& view);

@@ -17,8 +17,7 @@ void Form1::Heure_Click(std::int16_t Index)
     s.SegCurrentY.at(i) = s.CurrentY;
     Calcul();
     row.setCaption(readouts::hourText(Index, s.SegmentText));
-    view_.Label3 = readouts::summaryText(s.SegmentCount, s.MeanCurrentSpeed, s.MeanCurrentDir, numberLocale_);
-    Label3.setCaption(view_.Label3);
+    showSummary(readouts::summaryText(s.SegmentCount, s.MeanCurrentSpeed, s.MeanCurrentDir, numberLocale_));
 }
 
 // Erases one hour's record.
@@ -33,8 +32,13 @@ void Form1::Raz_Click(std::int16_t Index)
     s.SegCurrentY.at(i) = 0;
     Calcul();
     row.setCaption(QString());
-    view_.Label3 = s.SegmentCount > 0
-                       ? readouts::summaryText(s.SegmentCount, s.MeanCurrentSpeed, s.MeanCurrentDir, numberLocale_)
-                       : QString();
-    Label3.setCaption(view_.Label3);
+    showSummary(s.SegmentCount > 0
+                    ? readouts::summaryText(s.SegmentCount, s.MeanCurrentSpeed, s.MeanCurrentDir, numberLocale_)
+                    : QString());
+}
+
+void Form1::showSummary(const QString& text)
+{
+    view_.Label3 = text;
+    Label3.setCaption(text);
 }
