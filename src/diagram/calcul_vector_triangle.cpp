@@ -43,11 +43,3 @@ void CalculVectorTriangle(const Calculation& c, DiagramView& view)
     resumeNext([&] { HeadingFromOffset(s.BoatX, s.BoatY, v.BoatHeading, v.Dx, v.Dy, s.Pi); });
     resumeNext([&] { view.Sail = readouts::vectorText(v.LabelText, v.BoatHeading); });
 }
-
-DiagramView calculView(const Calculation& c, DiagramView view)
-{
-    CalculVectorTriangle(c, view);
-    CalculWind(c, view);
-    CalculMeans(c, view);
-    return view;
-}
