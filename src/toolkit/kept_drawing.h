@@ -14,6 +14,11 @@ namespace toolkit {
 // processor time of one drag step, medians of three runs each, interleaved:
 // 0.117 to 0.121 ms with it against 0.128 to 0.132 ms stroking the lines
 // again at density 1, 0.237 to 0.256 against 0.263 to 0.274 ms at density 2.
+// It also keeps the pixels the same: above density 1, a line stroked again
+// under a clip that cuts it, as a partial repaint does, shades its edge up
+// to 3 levels off the whole line's (in 15 to 19 of 40 random lines at
+// densities 1.25, 1.5 and 2; none at 1), so a line a spot crosses would
+// keep a seam where the spot passed.
 class KeptDrawing {
 public:
     // Draws with draw(painter) everything within `bounds` (logical pixels).
