@@ -39,9 +39,12 @@ stop_tool
 
 # The tool itself picks Wayland: no QT_QPA_PLATFORM, no X display.
 e2e_start_weston
-env -u DISPLAY WAYLAND_DISPLAY="$E2E_WAYLAND" LC_ALL=fr_FR.UTF-8 "$TOOL" >"$E2E_WORK/tool.log" 2>&1 &
-E2E_TOOL_PID=$!
-E2E_PIDS+=($E2E_TOOL_PID)
+start_on_wayland() {
+    env -u DISPLAY WAYLAND_DISPLAY="$E2E_WAYLAND" LC_ALL=fr_FR.UTF-8 "$TOOL" >"$E2E_WORK/tool.log" 2>&1 &
+    E2E_TOOL_PID=$!
+    E2E_PIDS+=($E2E_TOOL_PID)
+}
+start_on_wayland
 shot=$E2E_WORK/wayland.ppm
 # Takes a screenshot once the main window shows in it.
 shoot() {
@@ -76,7 +79,7 @@ e2e_expect_no_colour "$shot" 1301 1391 blue 2 "the boat is still at its old plac
 # the close box. Close ends the tool as it should; the other two may not
 # end it, change its size or lose the window.
 # In twips from the client area's top right corner.
-TITLE_Y=-225 MINIMISE_X=-900 MAXIMISE_X=-555
+TITLE_Y=-225 MINIMISE_X=-900 MAXIMISE_X=-555 CLOSE_X=-210
 for box in maximise minimise maximise; do
     x=$([[ $box == maximise ]] && echo $MAXIMISE_X || echo $MINIMISE_X)
     e2e_click $((7020 + x)) "$TITLE_Y"
@@ -144,4 +147,12 @@ e2e_click 3786 4926
 e2e_wait_tool_exit
 [[ $E2E_TOOL_STATUS -eq 0 ]] || e2e_fail "Exit: status $E2E_TOOL_STATUS"
 e2e_expect_silent "a whole session on Wayland"
-echo "wayland: silent start, X11's pixels, drag, title-bar boxes survived, help brought back, Exit"
+
+# Closed by its title bar's close box, the tool ends as by Exit.
+start_on_wayland
+shoot "a second start"
+e2e_click $((7020 + CLOSE_X)) "$TITLE_Y"
+e2e_wait_tool_exit
+[[ $E2E_TOOL_STATUS -eq 0 ]] || e2e_fail "the close box: status $E2E_TOOL_STATUS"
+e2e_expect_silent "a start on Wayland ended by the close box"
+echo "wayland: silent start, X11's pixels, drag, title-bar boxes survived, help brought back, Exit, close box"
