@@ -213,10 +213,12 @@ e2e_start_weston() {
 # Finds a window by the colour of its ground, $2 ("R,G,B"), in the
 # screenshot $1, and sets E2E_X, E2E_Y, E2E_W, E2E_H to the box of that
 # colour: under a compositor no window can be asked where it is. Fails when
-# no pixel has the colour.
+# no pixel has the colour, quietly: ImageMagick's warning of an empty box,
+# from a check that a window is gone, stood in a failed test's log as if it
+# were the fault.
 e2e_find_by_colour() {
     local box
-    box=$(convert "$1" +transparent "rgb($2)" -alpha extract -format '%@' info:)
+    box=$(convert "$1" +transparent "rgb($2)" -alpha extract -format '%@' info: 2>/dev/null)
     [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ && ${BASH_REMATCH[1]} -gt 1 ]] || return 1
     E2E_W=${BASH_REMATCH[1]} E2E_H=${BASH_REMATCH[2]} E2E_X=${BASH_REMATCH[3]} E2E_Y=${BASH_REMATCH[4]}
 }
