@@ -21,8 +21,8 @@ QString withLineBreaksAs(const QString& caption, QChar lineBreak);
 // shaping the text again on every paint. Measured at density 1, three runs
 // each: the whole window repainted in 0.74 to 0.80 ms, against 0.90 to
 // 0.98 ms with drawText each time; a drag step within the runs' spread. It
-// also tells where each character lies, which
-// assistive technology asks for and drawText does not tell.
+// also tells where each character lies, which assistive technology asks for
+// and drawText does not tell.
 class CaptionLayout {
 public:
     // Lays the caption out for an area of this size, in this font (as the

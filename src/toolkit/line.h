@@ -1,8 +1,8 @@
 #pragma once
 
+#include "toolkit/drawn_control.h"
 #include "toolkit/kept_drawing.h"
 #include "toolkit/twips.h"
-#include "toolkit/drawn_control.h"
 
 #include <QColor>
 #include <QPen>

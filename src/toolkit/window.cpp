@@ -2,8 +2,8 @@
 
 #include "toolkit/accessible_window.h"
 #include "toolkit/desktop.h"
-#include "toolkit/input_masks.h"
 #include "toolkit/drawn_control.h"
+#include "toolkit/input_masks.h"
 #include "toolkit/option_button.h"
 #include "toolkit/twips.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "toolkit/drawn_control.h"
 #include "toolkit/event_handler.h"
 #include "toolkit/persistent_surface.h"
-#include "toolkit/drawn_control.h"
 
 #include <QWidget>
 
