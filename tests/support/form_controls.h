@@ -17,5 +17,3 @@ std::vector<const Control*> controlsOf(const toolkit::Window& window)
 }
 
 inline std::vector<const toolkit::Label*> labelsOf(const Form1& f) { return controlsOf<toolkit::Label>(f); }
-inline std::vector<const toolkit::Shape*> shapesOf(const Form1& f) { return controlsOf<toolkit::Shape>(f); }
-inline std::vector<const toolkit::Line*> linesOf(const Form1& f) { return controlsOf<toolkit::Line>(f); }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "diagram/diagram_state.h"
+#include "diagram/diagram_view.h"
 #include "diagram/form1_variables.h"
 #include "support/calcul_runs.h"
-#include "support/caption_grammar.h"
 #include "support/diagram_events.h"
 
 #include <QColor>
@@ -21,8 +21,8 @@ class Form1;
 // changes nothing; a scale click starts the diagram afresh at that scale;
 // opening and closing the help window change nothing on the main window.
 // There is one top-level window, two while the help window is open.
-// Captions are read in the decimal separator of the default locale.
 //
+// Made on a tool just started, whose vectors a scale click brings back.
 // Call beforeEvent(), deliver the event, then brokenAfter(event): an empty
 // list means every invariant holds.
 class InvariantChecker {
@@ -36,33 +36,30 @@ public:
 
 private:
     // What the user can see of the main window, to tell whether it changed.
-    struct View {
-        std::vector<float> geometry;
-        std::vector<bool> visibility;
-        std::vector<QString> captions;
+    struct Shown {
+        DiagramView view;
+        std::vector<QString> rows;
         std::vector<QRgb> colours;
-        bool operator==(const View&) const = default;
+        bool operator==(const Shown&) const = default;
     };
     struct Moment {
         DiagramState state;
         Form1Variables var;
-        View view;
+        Shown shown;
         long calculRuns = 0;
     };
 
     Moment now() const;
     void checkMove(const PointerMove& move, QStringList& broken) const;
-    void checkHourClick(int index, QStringList& broken) const;
-    void checkEraseClick(int index, QStringList& broken) const;
+    void checkHourClick(int index, bool erase, QStringList& broken) const;
     void checkScaleClick(int index, QStringList& broken) const;
     void checkHelpEvent(bool opening, QStringList& broken) const;
-    void checkWindows(QStringList& broken) const;
     void checkNothingChanged(QStringList& broken) const;
     void checkCalculRuns(long expected, QStringList& broken) const;
 
     const Form1& form_;
     CalculRuns calculRuns_;
     const DiagramState& state_;
-    const CaptionGrammar grammar_;
+    const DiagramState started_;
     Moment before_;
 };

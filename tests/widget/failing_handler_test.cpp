@@ -1,14 +1,10 @@
 // A handler that fails half-way, with an exception the tool does not expect,
 // must not end the tool: the failure is reported in one line naming the
 // handler, the event is undone and dropped, and the next event works.
-#include "support/calcul_runs.h"
-#include "support/caption_grammar.h"
 #include "support/diagram_events.h"
 #include "support/diagram_invariants.h"
 #include "support/invariant_checker.h"
 #include "support/started_tool.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +44,6 @@ TEST(FailingHandler, IsReportedOnceThenUndoneAndTheToolGoesOn)
     StartedTool tool;
     Form1& form = tool.form();
     DiagramState& s = tool.state();
-    const CaptionGrammar grammar(QLocale().decimalPoint());
     InvariantChecker checker(form, s);
     deliver(form, HourClick{5});
     const QPointF boat = QPointF(s.CenterX + s.BoatX, s.CenterY + s.BoatY) / 15.0;
@@ -75,7 +70,7 @@ TEST(FailingHandler, IsReportedOnceThenUndoneAndTheToolGoesOn)
                   std::string("loxane: ") + failure.handler + ": Calcul failed as the test asked\n")
             << what;
         EXPECT_EQ(visibleState(tool), before) << what << ": the event was not undone";
-        EXPECT_EQ(brokenDiagramInvariants(form, s, grammar), QStringList()) << what;
+        EXPECT_EQ(brokenDiagramInvariants(form, s), QStringList()) << what;
 
         // The same event once more, and this time it works.
         checker.beforeEvent();
