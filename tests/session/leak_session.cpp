@@ -14,6 +14,7 @@
 #include "main_window/form1.h"
 #include "support/diagram_events.h"
 #include "support/invariant_checker.h"
+#include "support/move_landing.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -115,9 +116,9 @@ private:
     void drag(int count)
     {
         const int boat = count * 4 / 10, current = count * 3 / 10;
-        dragAround(Dragged::Boat, boat);
-        dragAround(Dragged::Current, current);
-        dragAround(Dragged::Wind, count - boat - current);
+        dragAround(Moved::Boat, boat);
+        dragAround(Moved::Current, current);
+        dragAround(Moved::Wind, count - boat - current);
     }
 
     // A key held down on the focused boat, each repeat followed by what the
@@ -161,23 +162,16 @@ private:
         step(PointerMove{QPointF(s_.CenterX + x, s_.CenterY + y) / toolkit::TwipsPerPixel, Qt::LeftButton, {}});
     }
 
-    enum class Dragged { Boat, Current, Wind };
-
-    static const char* nameOf(Dragged what)
-    {
-        return what == Dragged::Boat ? "the boat" : what == Dragged::Current ? "the current" : "the wind";
-    }
-
-    float& xOf(Dragged what) { return what == Dragged::Boat ? s_.BoatX : what == Dragged::Current ? s_.CurrentX : s_.WindX; }
-    float& yOf(Dragged what) { return what == Dragged::Boat ? s_.BoatY : what == Dragged::Current ? s_.CurrentY : s_.WindY; }
+    float& xOf(Moved what) { return what == Moved::Boat ? s_.BoatX : what == Moved::Current ? s_.CurrentX : s_.WindX; }
+    float& yOf(Moved what) { return what == Moved::Boat ? s_.BoatY : what == Moved::Current ? s_.CurrentY : s_.WindY; }
 
     // Round and round the centre with the left button held, from the spot
     // dragged, or for the wind from near the rim, clear of both spots, and
     // back again, so that whatever is drawn has its first size again; what
     // was dragged must have followed to the last step.
-    void dragAround(Dragged what, int count)
+    void dragAround(Moved what, int count)
     {
-        const double x = what == Dragged::Wind ? 0 : xOf(what), y = what == Dragged::Wind ? s_.Radius * 0.95 : yOf(what);
+        const double x = what == Moved::Wind ? 0 : xOf(what), y = what == Moved::Wind ? s_.Radius * 0.95 : yOf(what);
         const double radius = std::hypot(x, y);
         double angle = std::atan2(y, x);
         moveTo(x, y);
