@@ -74,7 +74,7 @@ void InvariantChecker::checkNothingChanged(QStringList& broken) const
         broken << QStringLiteral("the diagram state changed");
     if (fieldsOf(after.var) != fieldsOf(before_.var))
         broken << QStringLiteral("the window's working values changed");
-    if (!(after.shown == before_.shown))
+    if (after.shown != before_.shown)
         broken << QStringLiteral("the window's controls changed");
     checkCalculRuns(0, broken);
 }
@@ -96,7 +96,7 @@ void InvariantChecker::checkMove(const PointerMove& move, QStringList& broken) c
     }
     const auto expect = [&](Moved which, Offset (*vector)(const DiagramState&)) {
         const Offset wanted = landing.moved == which ? landing.at : vector(was);
-        if (!(vector(state_) == wanted))
+        if (vector(state_) != wanted)
             broken << QStringLiteral("moving %1: %2 is %3, not %4")
                           .arg(QLatin1String(nameOf(landing.moved)), QLatin1String(nameOf(which)), text(vector(state_)),
                                text(wanted));
@@ -104,7 +104,8 @@ void InvariantChecker::checkMove(const PointerMove& move, QStringList& broken) c
     expect(Moved::Boat, boatOf);
     expect(Moved::Current, currentOf);
     expect(Moved::Wind, windOf);
-    if (frameOf(state_) != frameOf(was) || state_.SegCurrentX != was.SegCurrentX || state_.SegCurrentY != was.SegCurrentY)
+    if (frameOf(state_) != frameOf(was) || state_.SegCurrentX != was.SegCurrentX
+        || state_.SegCurrentY != was.SegCurrentY)
         broken << QStringLiteral("a pointer move changed the scale or the hour records");
     checkCalculRuns(1, broken);
 }
@@ -122,14 +123,19 @@ void InvariantChecker::checkHourClick(int index, bool erase, QStringList& broken
     const Offset live = currentOf(was);
     const Offset kept = erase ? Offset{0, 0} : live == Offset{0, 0} ? Offset{0.01f, 0} : live;
     for (int i = 0; i < HourSegments; ++i)
-        if (!(recordOf(state_, i) == (i == index ? kept : recordOf(was, i))))
-            broken << QStringLiteral("a click on hour %1 left hour %2 at %3").arg(index).arg(i).arg(text(recordOf(state_, i)));
-    if (frameOf(state_) != frameOf(was) || !(boatOf(state_) == boatOf(was)) || !(windOf(state_) == windOf(was))
-        || !(currentOf(state_) == (erase ? live : kept)))
+        if (recordOf(state_, i) != (i == index ? kept : recordOf(was, i)))
+            broken << QStringLiteral("a click on hour %1 left hour %2 at %3")
+                          .arg(index)
+                          .arg(i)
+                          .arg(text(recordOf(state_, i)));
+    if (frameOf(state_) != frameOf(was) || boatOf(state_) != boatOf(was) || windOf(state_) != windOf(was)
+        || currentOf(state_) != (erase ? live : kept))
         broken << QStringLiteral("a click on hour %1 moved a vector or the frame").arg(index);
     const QString& row = form_.Label2(index).caption();
     if (!erase && !row.endsWith(QStringLiteral(": ") + form_.Flow.caption()))
-        broken << QStringLiteral("hour %1 reads \"%2\" of the current \"%3\"").arg(index).arg(row, form_.Flow.caption());
+        broken << QStringLiteral("hour %1 reads \"%2\" of the current \"%3\"")
+                      .arg(index)
+                      .arg(row, form_.Flow.caption());
     checkCalculRuns(1, broken);
 }
 
@@ -138,7 +144,7 @@ void InvariantChecker::checkScaleClick(int index, QStringList& broken) const
     const DiagramState& s = state_;
     if (s.ScaleKnots != form1_design::ScaleKnots.at(static_cast<std::size_t>(index)))
         broken << QStringLiteral("scale button %1 gave %2 knots").arg(index).arg(s.ScaleKnots);
-    if (!(boatOf(s) == boatOf(started_)) || !(currentOf(s) == currentOf(started_)) || !(windOf(s) == windOf(started_)))
+    if (boatOf(s) != boatOf(started_) || currentOf(s) != currentOf(started_) || windOf(s) != windOf(started_))
         broken << QStringLiteral("after a scale click: boat %1, current %2, wind %3")
                       .arg(text(boatOf(s)), text(currentOf(s)), text(windOf(s)));
     for (int i = 0; i < HourSegments; ++i)
