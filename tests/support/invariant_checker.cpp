@@ -111,8 +111,9 @@ void InvariantChecker::checkMove(const PointerMove& move, QStringList& broken) c
 }
 
 // Recording an hour keeps the live current in it, a slack one as a
-// vanishingly small current; erasing it clears it. An hour recorded keeps
-// its first record, and erasing an empty hour does nothing.
+// vanishingly small current; erasing it clears it; the other hours and
+// their rows stay as they were. An hour recorded keeps its first record,
+// and erasing an empty hour does nothing.
 void InvariantChecker::checkHourClick(int index, bool erase, QStringList& broken) const
 {
     const DiagramState& was = before_.state;
@@ -123,7 +124,8 @@ void InvariantChecker::checkHourClick(int index, bool erase, QStringList& broken
     const Offset live = currentOf(was);
     const Offset kept = erase ? Offset{0, 0} : live == Offset{0, 0} ? Offset{0.01f, 0} : live;
     for (int i = 0; i < HourSegments; ++i)
-        if (recordOf(state_, i) != (i == index ? kept : recordOf(was, i)))
+        if (recordOf(state_, i) != (i == index ? kept : recordOf(was, i))
+            || (i != index && form_.Label2(i).caption() != before_.shown.rows.at(static_cast<std::size_t>(i))))
             broken << QStringLiteral("a click on hour %1 left hour %2 at %3")
                           .arg(index)
                           .arg(i)
