@@ -38,7 +38,7 @@ void checkTheViewShown(const Form1& f, const DiagramState& s, QStringList& broke
 {
     DiagramState state = s;
     Form1Variables var = f.var;
-    const DiagramView shown = viewShownBy(f);
+    DiagramView shown = viewShownBy(f);
     const DiagramView worked = calculView({state, var, numbers::NumberLocale::current()}, shown);
     for (const auto& [label, tint] : {std::pair{&f.Vent, worked.VentColour}, std::pair{&f.VMG, worked.VMGColour},
                                       std::pair{&f.Wind, worked.WindColour}})
@@ -57,6 +57,12 @@ void checkTheViewShown(const Form1& f, const DiagramState& s, QStringList& broke
                                      std::pair{"texts", texts(shown) == texts(worked)}})
         if (!same)
             broken << QStringLiteral("the window's %1 are not those its state gives").arg(QLatin1String(part));
+    // The tints are judged by their colours above; any other field, one the
+    // groups do not name included, must agree too.
+    std::tie(shown.VentColour, shown.VMGColour, shown.WindColour) =
+        std::tie(worked.VentColour, worked.VMGColour, worked.WindColour);
+    if (broken.isEmpty() && shown != worked)
+        broken << QStringLiteral("the window's view is not the one its state gives");
     if (fieldsOf(state) != fieldsOf(s) || fieldsOf(var) != fieldsOf(f.var))
         broken << QStringLiteral("recomputing changed the diagram state or the window's working values");
 }
