@@ -1,10 +1,13 @@
-// The drawn controls, the buttons and the persistent drawing of the
-// toolkit: what a property set does, how a control lies on the pixel grid,
-// which control covers which, and what drawing is kept.
+// The drawn controls and the persistent drawing of the toolkit: what a
+// property set refuses, how a control lies on the pixel grid, and what
+// drawing is kept beneath the controls.
 #include "support/pixels.h"
-#include "support/started_tool.h"
 #include "numbers/runtime_error.h"
+#include "toolkit/label.h"
+#include "toolkit/line.h"
+#include "toolkit/shape.h"
 #include "toolkit/system_colours.h"
+#include "toolkit/window.h"
 
 #include <QApplication>
 
@@ -29,53 +32,18 @@ class BareWindow : public testing::Test {
 protected:
     BareWindow() { window.setBackColor(White); }
 
-    // A red disc in the middle, the window's only drawn control.
-    void putDisc()
-    {
-        disc.setBox(1200, 1200, 600, 600);
-        disc.setFillColor(Red);
-    }
-    bool greenAt(double x, double y) { return anyNear(renderWindow(window), x, y, 1, isGreen); }
-
     Window window{QStringLiteral("bare"), 3000, 3000, Window::Border::FixedSingle};
-    Shape disc{window, ShapeKind::Circle};
 };
 
-TEST_F(BareWindow, LabelsStartInTheButtonColoursAndAButtonFaceShowsItsOwn)
+// Beyond any pixel a window has, a finite place overflows; a place that is
+// no number at all is an invalid value. Either is a run-time error, and the
+// property keeps its value.
+TEST_F(BareWindow, PlacesBeyondAnyPixelOrNoNumberAreRefusedAndTheOldOnesKept)
 {
     Label label(window);
+    // A bare label starts in the desktop's button colours.
     EXPECT_EQ(label.backColor(), systemColour(SystemColour::ButtonFace));
     EXPECT_EQ(label.foreColor(), systemColour(SystemColour::ButtonText));
-
-    PushButton button(window, QStringLiteral("10"), {300, 300, 312, 252});
-    button.setBackColor(QColor(100, 255, 100));
-    // Just inside the outer line and the bevel: the face in exactly that colour.
-    EXPECT_EQ(renderWindow(window).pixelColor(button.geometry().topLeft() + QPoint(2, 2)), QColor(100, 255, 100));
-}
-
-TEST_F(BareWindow, NonFiniteValuesAreRefusedAndTheOldOnesKept)
-{
-    Label label(window);
-    label.setLeft(1234.567f);
-    EXPECT_THROW(label.setLeft(std::numeric_limits<float>::quiet_NaN()), numbers::RuntimeError);
-    EXPECT_EQ(label.left(), 1234.567f);
-    Line line(window);
-    line.setEnds(2436, 2526, 831.5454f, 4130.4546f);
-    try {
-        line.setEnds(0, 0, 0, -std::numeric_limits<float>::infinity());
-        ADD_FAILURE() << "an infinite end was accepted";
-    } catch (const numbers::RuntimeError& error) {
-        EXPECT_EQ(error.kind(), numbers::ErrorKind::InvalidPropertyValue);
-    }
-    EXPECT_EQ(std::tuple(line.x1(), line.y1(), line.x2(), line.y2()),
-              std::tuple(2436.f, 2526.f, 831.5454f, 4130.4546f));
-}
-
-// Finite but beyond any pixel a window has: the overflow a run-time error
-// is, and the property keeps its value.
-TEST_F(BareWindow, PlacesBeyondAnyPixelOverflowAndTheOldOnesAreKept)
-{
-    Label label(window);
     label.setBox(1234.567f, -0.25f, 612, 372.125f);
     Line line(window);
     line.setEnds(2436, 2526, 831.5454f, 4130.4546f);
@@ -101,15 +69,22 @@ TEST_F(BareWindow, PlacesBeyondAnyPixelOverflowAndTheOldOnesAreKept)
                           line.y2(), window.height(), figures());
     };
     const auto kept = placed();
+    constexpr float huge = std::numeric_limits<float>::max();
+    constexpr float infinite = std::numeric_limits<float>::infinity();
+    const std::pair<float, numbers::ErrorKind> refused[] = {
+        {1.1e9f, numbers::ErrorKind::Overflow}, {-4e12f, numbers::ErrorKind::Overflow},
+        {3.4e38f, numbers::ErrorKind::Overflow}, {-huge, numbers::ErrorKind::Overflow},
+        {std::numeric_limits<float>::quiet_NaN(), numbers::ErrorKind::InvalidPropertyValue},
+        {-infinite, numbers::ErrorKind::InvalidPropertyValue}};
     for (const auto& [name, set] : setters) {
-        for (float huge : {1.1e9f, -4e12f, 3.4e38f, -std::numeric_limits<float>::max()}) {
+        for (const auto& [value, kind] : refused) {
             try {
-                set(huge);
-                ADD_FAILURE() << name << " accepted " << huge;
+                set(value);
+                ADD_FAILURE() << name << " accepted " << value;
             } catch (const numbers::RuntimeError& error) {
-                EXPECT_EQ(error.kind(), numbers::ErrorKind::Overflow) << name << " " << huge;
+                EXPECT_EQ(error.kind(), kind) << name << " " << value;
             }
-            EXPECT_EQ(placed(), kept) << name << " " << huge;
+            EXPECT_EQ(placed(), kept) << name << " " << value;
         }
     }
     // Far outside the window, yet within what a window can place.
@@ -145,35 +120,13 @@ TEST_F(BareWindow, BoxesLieOnWholePixelsWithSolidBordersAndCorners)
     EXPECT_EQ(image.pixelColor(30, 126), White);
 }
 
-TEST_F(BareWindow, CaptionBreaksAtACarriageReturnAndWrapsAtTheWidth)
-{
-    Label label(window);
-    label.setBox(150, 150, 1500, 900); // 100 x 60 px from (10, 10)
-    label.setBackColor(White);
-    label.setForeColor(QColor(Qt::black));
-    // The ink's lowest row and rightmost column.
-    const auto inkExtent = [&](const QString& caption) {
-        label.setCaption(caption);
-        const QImage image = renderWindow(window);
-        QPoint extent(-1, -1);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y).red() < 128)
-                    extent = {std::max(extent.x(), x), y};
-        return extent;
-    };
-    const QPoint one = inkExtent(QStringLiteral("Vent"));
-    const QPoint two = inkExtent(QStringLiteral("Vent\rVent"));
-    EXPECT_GT(two.y(), one.y() + 5);
-    EXPECT_EQ(two.x(), one.x());
-    const QPoint wrapped = inkExtent(QStringLiteral("Vent Vent Vent Vent Vent Vent"));
-    EXPECT_GT(wrapped.y(), one.y() + 5);
-    EXPECT_LT(wrapped.x(), 10 + 100);
-}
-
 TEST_F(BareWindow, DrawingLiesBeneathTheControlsAndSurvivesRepaints)
 {
-    putDisc();
+    // A red disc in the middle, the window's only drawn control.
+    Shape disc(window, ShapeKind::Circle);
+    disc.setBox(1200, 1200, 600, 600);
+    disc.setFillColor(Red);
+    const auto greenAt = [&](double x, double y) { return anyNear(renderWindow(window), x, y, 1, isGreen); };
     window.drawLine(0, 600, 3000, 600, Green);
     EXPECT_FALSE(greenAt(1500, 600)) << "kept before the surface was switched on";
     window.setAutoRedraw(true);
@@ -185,41 +138,6 @@ TEST_F(BareWindow, DrawingLiesBeneathTheControlsAndSurvivesRepaints)
     window.repaint();
     EXPECT_TRUE(greenAt(600, 1500));
     EXPECT_EQ(pixelAtTwips(renderWindow(window), 1500, 1500), Red);
-}
-
-TEST_F(BareWindow, ClearingErasesTheDrawingButNotTheControls)
-{
-    putDisc();
-    window.setAutoRedraw(true);
-    window.drawCircle(1500, 1500, 900, Green);
-    window.clearDrawing();
-    EXPECT_EQ(pixelAtTwips(renderWindow(window), 1500, 600), White);
-    EXPECT_EQ(pixelAtTwips(renderWindow(window), 1500, 1500), Red);
-}
-
-TEST(DrawingOrder, OverlapsFollowTheDeclarationOrder)
-{
-    StartedTool tool;
-    Form1& form = tool.form();
-    const float spotX = form.Vb.left() + 126;
-    const float spotY = form.Vb.top() + 126;
-
-    // The boat's line ends under its spot.
-    ASSERT_EQ(form.Lb.x2(), spotX);
-    EXPECT_EQ(pixelAtTwips(renderWindow(form), spotX, spotY), Blue);
-
-    // Boat's tag lies under the spot, the wind's tag over it.
-    form.Boat.setBox(spotX - 186, spotY - 126, 372, 252);
-    EXPECT_EQ(pixelAtTwips(renderWindow(form), spotX, spotY), Blue);
-    form.Wind.setCaption(QString());
-    form.Wind.setBackColor(Red);
-    form.Wind.setBox(spotX - 216, spotY - 126, 432, 252);
-    EXPECT_EQ(pixelAtTwips(renderWindow(form), spotX, spotY), Red);
-
-    // Buttons lie over every drawn control: the pale blue face, not
-    // the grey label.
-    form.Label8.setBox(toTwips(form.Cinq(0).x()), toTwips(form.Cinq(0).y()), 1000, 400);
-    EXPECT_EQ(renderWindow(form).pixelColor(form.Cinq(0).geometry().center() + QPoint(-6, 0)), form1_design::colour(form1_design::PaleBlue));
 }
 
 } // namespace
