@@ -62,28 +62,6 @@ TEST(PointerBadInput, PositionsNoPointerCanHaveChangeNothing)
     expectWholeDiagram(tool, "odd positions");
 }
 
-TEST(PointerBadInput, FarOutsideTheWindowDuringADragLeavesTheDiagramWhole)
-{
-    StartedTool tool;
-    DiagramState& s = tool.state();
-    PlatformPointer mouse(tool.form());
-
-    // Hold the boat, then let the pointer fly off in every direction and
-    // come back on the boat, where the drag carries on.
-    const double boatX = PlatformPointer::onPixel(s.CenterX + s.BoatX);
-    const double boatY = PlatformPointer::onPixel(s.CenterY + s.BoatY);
-    mouse.moveTo(boatX, boatY);
-    mouse.press(Qt::LeftButton);
-    for (double far : {1e4, 1e6, 3e8}) {
-        for (const auto& [x, y] : {std::pair{-far, -far}, {far, boatY}, {boatX, far}, {-far, far}}) {
-            mouse.moveTo(x, y);
-            expectWholeDiagram(tool, describe(x, y));
-        }
-    }
-    mouse.moveTo(boatX + 45, boatY);
-    EXPECT_NEAR(s.CenterX + s.BoatX, boatX + 45, 0.01);
-}
-
 TEST(PointerBadInput, FractionalPositionsFromADenseScreenKeepTheDiagramWhole)
 {
     StartedTool tool;

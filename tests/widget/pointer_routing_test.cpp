@@ -23,21 +23,12 @@ protected:
 };
 } // namespace
 
-TEST_F(PointerRouting, MovesWithNoButtonArriveThroughMouseTracking)
-{
-    mouse.moveTo(1200, 3000);
-    mouse.moveTo(1230, 3015);
-    ASSERT_EQ(probe.arrivals.size(), 2u);
-    EXPECT_EQ(probe.arrivals[1].button, 0);
-    EXPECT_FLOAT_EQ(probe.arrivals[1].x, 1230);
-    EXPECT_FLOAT_EQ(probe.arrivals[1].y, 3015);
-}
-
-TEST_F(PointerRouting, ButtonsArriveAsTheirMask)
+// With no button the moves arrive through mouse tracking.
+TEST_F(PointerRouting, MovesArriveWithTheirButtonsAsAMask)
 {
     const float windX = s.WindX;
 
-    mouse.moveTo(1200, 3000);
+    mouse.moveTo(1200, 3015);
     mouse.press(Qt::RightButton);
     mouse.moveTo(1215, 3000);
     mouse.press(Qt::LeftButton);
@@ -48,6 +39,9 @@ TEST_F(PointerRouting, ButtonsArriveAsTheirMask)
     EXPECT_FLOAT_EQ(s.WindX, 1245 - s.CenterX);
 
     ASSERT_EQ(probe.arrivals.size(), 4u);
+    EXPECT_EQ(probe.arrivals[0].button, 0);
+    EXPECT_FLOAT_EQ(probe.arrivals[0].x, 1200);
+    EXPECT_FLOAT_EQ(probe.arrivals[0].y, 3015);
     EXPECT_EQ(probe.arrivals[1].button, 2);
     EXPECT_EQ(probe.arrivals[2].button, 3);
     EXPECT_EQ(probe.arrivals[3].button, 1);
@@ -120,7 +114,7 @@ TEST_F(PointerRouting, ADragOutOfTheWindowStillReportsAndComesBack)
 
     // Far off every edge: the window keeps the pointer while the button is
     // down, and the moves change nothing there.
-    const QPointF outside[] = {{-45000, -30000}, {900000, 1500}, {2436, 6e6}, {-1.5e7, 9e7}, {7100, 6800}};
+    const QPointF outside[] = {{-45000, -30000}, {900000, 1500}, {2436, 6e6}, {-1.5e7, 9e7}, {3e8, -3e8}, {7100, 6800}};
     for (const QPointF& at : outside)
         mouse.moveTo(at.x(), at.y());
     ASSERT_EQ(probe.arrivals.size(), 1 + std::size(outside));
