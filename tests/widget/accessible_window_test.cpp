@@ -28,9 +28,12 @@ struct ReadWindow {
 };
 } // namespace
 
-TEST(AccessibleWindow, ChildAtFindsWhatLiesInFrontAndCanBeRead)
+// The window reads the controls it has now, from its child widgets: one made
+// after a button still lies beneath it, and one gone is read no more.
+TEST(AccessibleWindow, ChildAtFindsWhatLiesInFrontAndCanBeReadNow)
 {
     Window window(QStringLiteral("points"), 3000, 3000, Window::Border::FixedSingle);
+    PushButton button(window, QStringLiteral("Aide"), TwipsBox{300, 1200, 900, 600});
     // Made back to front: the panel behind, the spot in front.
     Label panel(window);
     panel.setBox(0, 0, 3000, 1500);
@@ -41,7 +44,6 @@ TEST(AccessibleWindow, ChildAtFindsWhatLiesInFrontAndCanBeRead)
     Shape spot(window, ShapeKind::Circle);
     spot.setBox(1500, 300, 600, 600);
     spot.setAccessibleName(QStringLiteral("bateau"));
-    PushButton button(window, QStringLiteral("Aide"), TwipsBox{300, 1200, 900, 600});
     window.move(40, 30); // away from the screen's origin, so a point must be mapped
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -52,38 +54,21 @@ TEST(AccessibleWindow, ChildAtFindsWhatLiesInFrontAndCanBeRead)
     EXPECT_EQ(read.at(1800, 600), spot.accessible());
     EXPECT_EQ(read.at(600, 1400), QAccessible::queryAccessibleInterface(&button)) << "the button lies over the panel";
     EXPECT_EQ(read.at(1500, 2500), nullptr);
+    EXPECT_EQ(read.accessible->indexOfChild(panel.accessible()), 0);
+    const int children = read.accessible->childCount();
+    {
+        Shape later(window, ShapeKind::Circle);
+        later.setBox(1500, 1800, 600, 600);
+        later.setAccessibleName(QStringLiteral("courant"));
+        ASSERT_EQ(read.accessible->childCount(), children + 1);
+        EXPECT_EQ(read.accessible->child(children), later.accessible()) << "read last, lying lowest";
+        EXPECT_EQ(read.at(1800, 2100), later.accessible());
+    }
+    EXPECT_EQ(read.accessible->childCount(), children);
+    EXPECT_EQ(read.at(1800, 2100), nullptr);
 
     spot.setVisible(false);
     EXPECT_EQ(read.at(1800, 600), panel.accessible());
     button.hide();
     EXPECT_EQ(read.at(600, 1400), panel.accessible());
-}
-
-// The window reads the controls it has now, from its child widgets: one made
-// after a button still lies beneath it, and one gone is read no more.
-TEST(AccessibleWindow, ReadsTheControlsItHasNowBeneathItsButtons)
-{
-    Window window(QStringLiteral("enfants"), 3000, 3000, Window::Border::FixedSingle);
-    PushButton button(window, QStringLiteral("Aide"), TwipsBox{300, 300, 900, 600});
-    Label panel(window);
-    panel.setBox(0, 0, 3000, 1500);
-    panel.setCaption(QStringLiteral("Panneau"));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-
-    const ReadWindow read{window, QAccessible::queryAccessibleInterface(&window)};
-    ASSERT_NE(read.accessible, nullptr);
-    EXPECT_EQ(read.at(600, 600), QAccessible::queryAccessibleInterface(&button));
-    EXPECT_EQ(read.at(2400, 600), panel.accessible());
-    {
-        Shape spot(window, ShapeKind::Circle);
-        spot.setBox(1500, 1800, 600, 600);
-        spot.setAccessibleName(QStringLiteral("bateau"));
-        ASSERT_EQ(read.accessible->childCount(), 3);
-        EXPECT_EQ(read.accessible->child(2), spot.accessible()) << "read last, lying lowest";
-        EXPECT_EQ(read.at(1800, 2100), spot.accessible());
-    }
-    EXPECT_EQ(read.accessible->childCount(), 2);
-    EXPECT_EQ(read.accessible->indexOfChild(panel.accessible()), 0);
-    EXPECT_EQ(read.at(1800, 2100), nullptr);
 }
