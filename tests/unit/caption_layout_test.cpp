@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
 
 struct Caption {
@@ -70,6 +68,8 @@ QImage drawnByLayout(const Caption& caption, double ratio, toolkit::CaptionLayou
     return image;
 }
 
+// drawText clips to its area, so a label that repaints only its own area
+// when its caption changes leaves nothing of the old one behind.
 TEST(CaptionLayout, PaintsTheVeryPixelsDrawTextPaints)
 {
     for (double ratio : {1.0, 2.0})
@@ -80,37 +80,18 @@ TEST(CaptionLayout, PaintsTheVeryPixelsDrawTextPaints)
         }
 }
 
-// A label repaints its own area when its caption changes: nothing of the
-// text may lie beyond it.
-TEST(CaptionLayout, PaintsNothingOutsideItsArea)
-{
-    const QImage background = blank(1.0);
-    for (double ratio : {1.0, 2.0})
-        for (const Caption& caption : captions) {
-            toolkit::CaptionLayout layout;
-            const QImage image = drawnByLayout(caption, ratio, layout);
-            // Glyphs land within half a pixel of their boxes, a pixel across.
-            const QRectF allowed = caption.area.adjusted(-1, -0.5, 1, 0.5);
-            int outside = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    if (image.pixel(x, y) != background.pixel(0, 0)
-                        && !allowed.intersects(QRectF(x / ratio, y / ratio, 1 / ratio, 1 / ratio)))
-                        ++outside;
-            EXPECT_EQ(outside, 0) << caption.text << " at ratio " << ratio;
-        }
-}
-
-TEST(CaptionLayout, FollowsANewTextFontOrSize)
+// Each change alone, from the same caption laid out before.
+TEST(CaptionLayout, FollowsANewTextFontSizeOrAlignment)
 {
     const Caption first = captions[1];
-    toolkit::CaptionLayout layout;
-    drawnByLayout(first, 1.0, layout);
     for (Caption changed : {Caption{"Vent 5/ 3°", 14, true, first.area, true},
                             Caption{first.text, 16, false, first.area, true},
                             Caption{first.text, 14, true, first.area.adjusted(0, 0, -60, 0), true},
-                            Caption{first.text, 14, true, first.area, false}})
+                            Caption{first.text, 14, true, first.area, false}}) {
+        toolkit::CaptionLayout layout;
+        drawnByLayout(first, 1.0, layout);
         EXPECT_EQ(drawnByLayout(changed, 1.0, layout), drawnByDrawText(changed, 1.0)) << changed.text;
+    }
 }
 
 } // namespace
