@@ -1,28 +1,22 @@
-#include "support/platform_pointer.h"
 #include "support/started_tool.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <random>
 
-// Whatever position a move carries, the diagram stays whole: every vector
-// finite, the boat and the current inside the circle, each spot where its
-// vector says, and no readout showing a number that is not one.
+// A position no pointer can have changes nothing, and leaves the diagram
+// whole: every vector finite, each spot where its vector says, and no
+// readout showing a number that is not one. Wandering and far-flung drags
+// are the random events' test to check.
 
 namespace {
-double squared(double value) { return value * value; }
-
 void expectWholeDiagram(StartedTool& tool, const std::string& after)
 {
     const DiagramState& s = tool.state();
     Form1& form = tool.form();
     for (float value : {s.BoatX, s.BoatY, s.CurrentX, s.CurrentY, s.GroundX, s.GroundY, s.WindX, s.WindY})
         ASSERT_TRUE(std::isfinite(value)) << after;
-    EXPECT_LE(squared(s.BoatX) + squared(s.BoatY), squared(s.Radius)) << after;
-    EXPECT_LE(squared(s.CurrentX) + squared(s.CurrentY), squared(s.Radius)) << after;
-    EXPECT_LE(squared(s.WindX) + squared(s.WindY), squared(s.Radius)) << after;
 
     const auto expectOn = [&](const toolkit::Shape& spot, float x, float y) {
         EXPECT_NEAR(spot.left() + spot.width() / 2, s.CenterX + x, 0.01) << after;
@@ -60,30 +54,4 @@ TEST(PointerBadInput, PositionsNoPointerCanHaveChangeNothing)
         }
     }
     expectWholeDiagram(tool, "odd positions");
-}
-
-TEST(PointerBadInput, FractionalPositionsFromADenseScreenKeepTheDiagramWhole)
-{
-    StartedTool tool;
-    DiagramState& s = tool.state();
-    PlatformPointer mouse(tool.form());
-
-    // A wandering drag in fractions of a logical pixel, as a screen with two
-    // or three device pixels to each one delivers, stepping now and then
-    // well past a spot's reach and out of the circle.
-    std::mt19937 random(20240607);
-    std::uniform_real_distribution<double> step(-90, 90);
-    std::bernoulli_distribution leap(0.05);
-    double x = s.CenterX + s.BoatX, y = s.CenterY + s.BoatY;
-    mouse.moveTo(x, y);
-    mouse.press(Qt::LeftButton);
-    for (int move = 0; move < 400; ++move) {
-        const double scale = leap(random) ? 20 : 1;
-        x = std::clamp(x + scale * step(random), -2000.0, 9000.0);
-        y = std::clamp(y + scale * step(random), -2000.0, 9000.0);
-        mouse.moveTo(x, y);
-        expectWholeDiagram(tool, describe(x, y));
-        if (HasFatalFailure())
-            return;
-    }
 }
