@@ -66,18 +66,11 @@ TEST_F(Form1AtCreation, NativeButtonsSitOnTheNearestWholePixels)
     EXPECT_EQ(form.Heure(23).geometry(), QRect(332, 376, 13, 13));
 }
 
-TEST_F(Form1AtCreation, WindowIsFixedWithoutMinimiseOrMaximiseAndCentred)
+// Centred before any window manager frames it. Its fixed size and its
+// title bar's boxes are checked under a real window manager, end to end.
+TEST_F(Form1AtCreation, WindowIsTitledAndCentred)
 {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Loxane v" PROJECT_VERSION "  "));
-    EXPECT_EQ(form.size(), QSize(468, 449)); // 7020 x 6735 twips
-    EXPECT_EQ(form.minimumSize(), form.size());
-    EXPECT_EQ(form.maximumSize(), form.size());
-    const Qt::WindowFlags flags = form.windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     const QPoint windowCentre = form.frameGeometry().center();
     EXPECT_LE((windowCentre - screenCentre).manhattanLength(), 1);
