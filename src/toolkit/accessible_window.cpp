@@ -43,8 +43,7 @@ struct ReadChild {
     }
 };
 
-// Back to front, as Qt stacks them: every drawn control beneath every
-// button.
+// Back to front, as they show: every drawn control beneath every button.
 std::vector<ReadChild> readChildrenOf(const QWidget& window)
 {
     std::vector<ReadChild> read;
@@ -56,6 +55,7 @@ std::vector<ReadChild> readChildrenOf(const QWidget& window)
         if (QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(child))
             read.push_back({static_cast<QWidget*>(child), control, reader});
     }
+    std::ranges::stable_partition(read, [](const ReadChild& child) { return child.control != nullptr; });
     return read;
 }
 } // namespace

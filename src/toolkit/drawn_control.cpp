@@ -3,68 +3,44 @@
 #include "toolkit/accessible_control.h"
 #include "toolkit/classic_look.h"
 #include "toolkit/input_masks.h"
-#include "toolkit/twips.h"
 #include "toolkit/window.h"
 
-#include <QAbstractButton>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace toolkit {
 
 namespace {
-// What a control paints on: its painter works in the window's coordinates,
-// so a control paints the same pixels wherever its widget lies.
+// What holds a control's keyboard focus and stands for it to assistive
+// technology: Qt's focus chain, key events and focus announcements need a
+// widget. It paints nothing and covers nothing, so moving the control moves
+// no widget: its window paints it.
 class ControlWidget : public QWidget {
 public:
     ControlWidget(DrawnControl& control, Window& window) : QWidget(&window), control(control)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        // Beneath the window's native buttons, made before it or after.
-        for (QObject* sibling : window.children())
-            if (auto* button = qobject_cast<QAbstractButton*>(sibling)) {
-                stackUnder(button);
-                break;
-            }
+        setGeometry(QRect());
         show();
     }
 
     DrawnControl& control;
 
 protected:
-    // Only a label that takes the pointer gets here. It keeps a move over
-    // it; one of a drag that started on it and left it goes on to the window.
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        event->setAccepted(rect().contains(pixelUnder(event->position())));
-    }
-
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(-pos());
-        control.paint(painter, event->region().translated(pos()));
-        if (!control.hasFocus())
-            return;
-        // Whole device pixels, each exactly black or white.
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        paintFocusRing(painter, control.focusRing());
-    }
-
     void keyPressEvent(QKeyEvent* event) override { control.keyDown(event->key(), modifierMask(event->modifiers())); }
     void focusInEvent(QFocusEvent*) override { control.refresh(); }
     void focusOutEvent(QFocusEvent*) override { control.refresh(); }
 };
 } // namespace
 
-DrawnControl::DrawnControl(Window& owner) : owner_(owner), widget_(std::make_unique<ControlWidget>(*this, owner)) {}
+DrawnControl::DrawnControl(Window& owner) : owner_(owner), widget_(std::make_unique<ControlWidget>(*this, owner))
+{
+    owner_.controls_.push_back(this);
+}
 
-DrawnControl::~DrawnControl() = default;
+DrawnControl::~DrawnControl() { std::erase(owner_.controls_, this); }
 
 const DrawnControl* DrawnControl::paintedOn(const QObject* widget)
 {
@@ -95,22 +71,45 @@ void DrawnControl::setVisible(bool visible)
         return;
     // Qt tells assistive technology.
     widget_->setVisible(visible);
+    owner_.update(shownArea_);
 }
 
-// A widget Qt moves or resizes it repaints, and what it uncovers.
+// Repaints where it was and where it now is, nothing while hidden. Each
+// area asked costs a union in Qt's repaint region, so a control that moves
+// a little asks once for both.
 void DrawnControl::refresh()
 {
     const QRect area = repaintedArea().toAlignedRect();
-    if (area == widget_->geometry())
-        widget_->update();
-    else
-        widget_->setGeometry(area);
+    if (visible()) {
+        if (area.intersects(shownArea_)) {
+            owner_.update(area | shownArea_);
+        } else {
+            owner_.update(shownArea_);
+            owner_.update(area);
+        }
+    }
+    shownArea_ = area;
 }
 
-void DrawnControl::letPointerThrough(bool through)
+// Each control paints as if alone on a widget of its own: clipped to its
+// area, with a painter state of its own.
+void DrawnControl::paintOn(QPainter& painter, const QRegion& exposed) const
 {
-    widget_->setAttribute(Qt::WA_TransparentForMouseEvents, through);
+    if (!visible() || !exposed.intersects(shownArea_))
+        return;
+    painter.save();
+    painter.setClipRect(shownArea_, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, exposed);
+    if (hasFocus()) {
+        // Whole device pixels, each exactly black or white.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        paintFocusRing(painter, focusRing());
+    }
+    painter.restore();
 }
+
+bool DrawnControl::stopsPointerAt(QPoint pixel) const { return stopsPointer_ && visible() && shownArea_.contains(pixel); }
 
 void DrawnControl::setAccessibleName(const QString& name)
 {

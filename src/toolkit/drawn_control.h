@@ -19,19 +19,20 @@ namespace toolkit {
 class Window;
 
 // A control drawn rather than native (label, shape, line), above its
-// window's persistent drawing and below every push and option button. Each
-// paints on a child widget of its window that covers just what it paints:
-// Qt stacks siblings in the order they were made, each in front of those
-// before it, and one that leaves its background unfilled lets them show
-// through. So the diagram's one fixed order (the ground spot in front of the
-// readouts, its line behind them) is the order the controls are made in, and
-// Qt works out what to repaint and which control the pointer is over. A
-// property set reads back exactly as set at once; setting the value a
-// property already has costs nothing.
+// window's persistent drawing and below every push and option button. Its
+// window paints the controls in the order they were made, each in front of
+// those before it, and one that leaves its background unfilled lets them
+// show through. So the diagram's one fixed order (the ground spot in front
+// of the readouts, its line behind them) is the order the controls are made
+// in. A change repaints only where the control was and is: no widget moves,
+// which in Qt costs far more than the repaint it asks (Calcul 8.6 against
+// 5.7 µs, a drag step 0.116 against 0.097 ms). A property set reads back
+// exactly as set at once; setting the value a property already has costs
+// nothing.
 //
-// Why the labels are drawn, not Qt's own, though Qt stacks them: Qt 6.4
-// gives a QLabel no text interface, so a screen reader could not read the
-// help text or a readout by line and character as it reads these.
+// Why the labels are drawn, not Qt's own: a QLabel would be a widget, and
+// Qt 6.4 gives a QLabel no text interface, so a screen reader could not
+// read the help text or a readout by line and character as it reads these.
 class DrawnControl {
 public:
     explicit DrawnControl(Window& owner);
@@ -47,9 +48,13 @@ public:
     virtual void paint(QPainter& painter, const QRegion& exposed) const = 0;
     // What paint() may touch, in logical pixels.
     virtual QRectF paintedArea() const = 0;
-    // Fits the widget to what the control shows now, its focus included,
-    // and repaints it.
+    // Repaints it as it shows now, its focus included.
     void refresh();
+    // Paints it on its window, if shown and exposed; the window calls it
+    // for each control in the order they were made.
+    void paintOn(QPainter& painter, const QRegion& exposed) const;
+    // Whether it keeps a pointer move at that pixel from its window.
+    bool stopsPointerAt(QPoint pixel) const;
 
     // The keyboard, for a control its window has as a tab stop: whether it
     // has the focus, where that is shown, and the keys pressed meanwhile
@@ -118,7 +123,7 @@ protected:
 
     // Whether pointer moves over it reach its window; a control that stops
     // them keeps them from the window's handler.
-    void letPointerThrough(bool through);
+    void letPointerThrough(bool through) { stopsPointer_ = !through; }
     // What it paints, and its focus while it has it.
     QRectF repaintedArea() const { return hasFocus() ? paintedArea() | focusRing() : paintedArea(); }
     // Tells assistive technology, when any listens, that the text changed.
@@ -134,6 +139,8 @@ private:
 
     Window& owner_;
     std::unique_ptr<QWidget> widget_;
+    QRect shownArea_; // in whole logical pixels, as last repainted
+    bool stopsPointer_ = false;
     bool tabStop_ = false;
     QString accessibleName_;
     QString accessibleDescription_;

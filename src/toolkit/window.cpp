@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace toolkit {
 
 namespace {
@@ -143,6 +145,12 @@ void Window::selectOnly(const OptionButton* chosen)
             button->setValue(false);
 }
 
+bool Window::reachesPointerHandler(QPoint pixel) const
+{
+    return !childAt(pixel)
+        && std::ranges::none_of(controls_, [pixel](const DrawnControl* control) { return control->stopsPointerAt(pixel); });
+}
+
 bool Window::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && border_ == Border::FixedSingle && !titleBarWatched_) {
@@ -159,6 +167,8 @@ void Window::paintEvent(QPaintEvent* event)
         surface_->paint(painter, size(), devicePixelRatioF(), event->region());
     else
         painter.fillRect(rect(), backColor_);
+    for (const DrawnControl* control : controls_)
+        control->paintOn(painter, event->region());
 }
 
 // Framing a window moves it, and by then Qt knows the frame.
@@ -176,10 +186,8 @@ void Window::moveEvent(QMoveEvent* event)
 void Window::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    // Over a native button or a label that takes the pointer the move is
-    // that control's, whether Qt hands on one it ignored or one of a drag
-    // that started on the window. Every other control lets it through.
-    if (childAt(pixelUnder(at)))
+    // Also a drag that started elsewhere on the window.
+    if (!reachesPointerHandler(pixelUnder(at)))
         return;
     if (onPointerMove)
         onPointerMove(pointerButtonMask(event->buttons()), modifierMask(event->modifiers()), toTwips(at.x()),

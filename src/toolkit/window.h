@@ -14,10 +14,11 @@ namespace toolkit {
 class OptionButton;
 
 // A top-level window laid out in twips. It paints its background or its
-// persistent drawing; its drawn controls, child widgets in the order
-// they were made, lie in front of that, and its native buttons in front of
-// them all. What QWidget lacks for that: keeping a persistent drawing, and
-// a pointer move reported in twips as the diagram's handler takes it.
+// persistent drawing, then its drawn controls in front of that, each in
+// front of those made before it; its native buttons lie in front of them
+// all. What QWidget lacks for that: keeping a persistent drawing, painting
+// what is not a widget, and a pointer move reported in twips as the
+// diagram's handler takes it.
 class Window : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +52,9 @@ public:
     // masks (input_masks.h), and the position in twips. Moves over native
     // buttons or a label that takes the pointer do not arrive here.
     EventHandler<int, int, float, float> onPointerMove; // buttons, modifiers, x, y
+    // Whether a move at that pixel reaches onPointerMove: one over a native
+    // button or a label that takes the pointer is that control's.
+    bool reachesPointerHandler(QPoint pixel) const;
     void joinOptionGroup(OptionButton* button) { optionButtons_.push_back(button); }
     void selectOnly(const OptionButton* chosen);
 
@@ -65,6 +69,9 @@ private:
     // An area of the persistent drawing to repaint, with a pixel of margin
     // for antialiasing.
     void invalidatePixels(const QRectF& area);
+
+    friend class DrawnControl;
+    std::vector<const DrawnControl*> controls_; // in the order they were made
 
     QColor backColor_;
     std::optional<PersistentSurface> surface_;

@@ -31,7 +31,7 @@ Landing landingOf(const PointerMove& move, const Form1& form, const DiagramState
         return landing;
     // Buttons and labels that take the pointer keep it for themselves, also
     // from a drag that started on the window.
-    if (form.childAt(toolkit::pixelUnder(move.pixel)))
+    if (!form.reachesPointerHandler(toolkit::pixelUnder(move.pixel)))
         return landing;
 
     landing.at = {toolkit::toTwips(move.pixel.x()) - s.CenterX, toolkit::toTwips(move.pixel.y()) - s.CenterY};
