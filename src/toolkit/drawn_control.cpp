@@ -75,26 +75,37 @@ void DrawnControl::setVisible(bool visible)
 }
 
 // Repaints where it was and where it now is, nothing while hidden. Each
-// area asked costs a union in Qt's repaint region, so a control that moves
-// a little asks once for both.
+// area asked of Qt costs a union in its repaint region, which grows while a
+// fast pointer moves several times a frame: a control that moves a little
+// asks once for both places, and not again for an area it asked for since
+// the last frame.
 void DrawnControl::refresh()
 {
     const QRect area = repaintedArea().toAlignedRect();
     if (visible()) {
         if (area.intersects(shownArea_)) {
-            owner_.update(area | shownArea_);
+            askRepaint(area | shownArea_);
         } else {
-            owner_.update(shownArea_);
-            owner_.update(area);
+            askRepaint(shownArea_);
+            askRepaint(area);
         }
     }
     shownArea_ = area;
 }
 
+void DrawnControl::askRepaint(const QRect& area)
+{
+    if (askedSinceFrame_.contains(area))
+        return;
+    owner_.update(area);
+    askedSinceFrame_ = area;
+}
+
 // Each control paints as if alone on a widget of its own: clipped to its
 // area, with a painter state of its own.
-void DrawnControl::paintOn(QPainter& painter, const QRegion& exposed) const
+void DrawnControl::paintOn(QPainter& painter, const QRegion& exposed)
 {
+    askedSinceFrame_ = QRect();
     if (!visible() || !exposed.intersects(shownArea_))
         return;
     painter.save();

@@ -51,8 +51,8 @@ public:
     // Repaints it as it shows now, its focus included.
     void refresh();
     // Paints it on its window, if shown and exposed; the window calls it
-    // for each control in the order they were made.
-    void paintOn(QPainter& painter, const QRegion& exposed) const;
+    // for each control in the order they were made, in each frame.
+    void paintOn(QPainter& painter, const QRegion& exposed);
     // Whether it keeps a pointer move at that pixel from its window.
     bool stopsPointerAt(QPoint pixel) const;
 
@@ -134,12 +134,14 @@ protected:
     static void paintFrame(QPainter& painter, const QRectF& box, double pixels, const QColor& colour);
 
 private:
+    void askRepaint(const QRect& area);
     void announce(QAccessible::Event event) const;
     void setAnnounced(QString& property, const QString& value, QAccessible::Event change);
 
     Window& owner_;
     std::unique_ptr<QWidget> widget_;
     QRect shownArea_; // in whole logical pixels, as last repainted
+    QRect askedSinceFrame_; // the last area asked to repaint, till painted
     bool stopsPointer_ = false;
     bool tabStop_ = false;
     QString accessibleName_;

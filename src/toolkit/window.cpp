@@ -167,7 +167,7 @@ void Window::paintEvent(QPaintEvent* event)
         surface_->paint(painter, size(), devicePixelRatioF(), event->region());
     else
         painter.fillRect(rect(), backColor_);
-    for (const DrawnControl* control : controls_)
+    for (DrawnControl* control : controls_)
         control->paintOn(painter, event->region());
 }
 

@@ -71,7 +71,7 @@ private:
     void invalidatePixels(const QRectF& area);
 
     friend class DrawnControl;
-    std::vector<const DrawnControl*> controls_; // in the order they were made
+    std::vector<DrawnControl*> controls_; // in the order they were made
 
     QColor backColor_;
     std::optional<PersistentSurface> surface_;
