@@ -33,25 +33,29 @@ private:
     std::uint64_t start_;
 };
 
-// Calcul as a drag runs it: the boat vector alternates between two values,
-// so every call rewrites positions and captions that really change.
+// Calcul as a drag runs it, with no frame between calls: the boat vector
+// goes round the given number of places a pixel apart, so every call
+// rewrites positions and captions that really change. Between two places,
+// each control asks for a repaint Qt already holds, as when the pointer
+// goes back and forth within a frame; along many, for a new one each time.
 void BM_Calcul(benchmark::State& state)
 {
     RecordedTool tool;
     DiagramState& s = tool.state();
-    const float boatX[2] = {s.BoatX, s.BoatX + 60};
-    int next = 0;
+    const float firstX = s.BoatX;
+    const auto places = state.range(0);
+    std::int64_t next = 0;
     {
         AllocationCounter counter(state);
         for (auto _ : state) {
-            s.BoatX = boatX[next];
-            next = 1 - next;
+            s.BoatX = firstX + 15.0f * static_cast<float>(next);
+            next = (next + 1) % places;
             tool.form().Calcul();
         }
     }
     tool.paintFrame();
 }
-BENCHMARK(BM_Calcul);
+BENCHMARK(BM_Calcul)->Arg(2)->Arg(100);
 
 // Calcul with nothing changed since the last call: the arithmetic and the
 // captions it builds, and no control to repaint.
