@@ -26,9 +26,11 @@ class Window;
 // of the readouts, its line behind them) is the order the controls are made
 // in. A change repaints only where the control was and is: no widget moves,
 // which in Qt costs far more than the repaint it asks (Calcul 8.6 against
-// 5.7 µs, a drag step 0.116 against 0.097 ms). A property set reads back
-// exactly as set at once; setting the value a property already has costs
-// nothing.
+// 5.7 µs, a drag step 0.116 against 0.097 ms), and an area asked for since
+// the last frame is not asked again (Calcul with the boat along a hundred
+// places and no frame between, as a fast pointer moves several times a
+// frame: 5.7 against 3.5 µs). A property set reads back exactly as set at
+// once; setting the value a property already has costs nothing.
 //
 // Why the labels are drawn, not Qt's own: a QLabel would be a widget, and
 // Qt 6.4 gives a QLabel no text interface, so a screen reader could not
