@@ -96,7 +96,7 @@ int AccessibleWindow::indexOfChild(const QAccessibleInterface* child) const
     return found == all.end() ? -1 : static_cast<int>(found - all.begin());
 }
 
-// What lies in front at that point: among those, the one Qt stacks last.
+// What lies in front at that point: among those, the last back to front.
 QAccessibleInterface* AccessibleWindow::childAt(int x, int y) const
 {
     const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
