@@ -186,7 +186,8 @@ void Window::moveEvent(QMoveEvent* event)
 void Window::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    // Also a drag that started elsewhere on the window.
+    // A move over a native button or a label that takes the pointer is that
+    // control's, also one of a drag that started elsewhere on the window.
     if (!reachesPointerHandler(pixelUnder(at)))
         return;
     if (onPointerMove)
